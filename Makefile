@@ -1,0 +1,34 @@
+# A thin front over the CMake presets; `make run` and `make test` first
+# install whatever Debian packages are missing.
+
+JOBS ?= $(shell nproc)
+FORMAT_FILES = git ls-files '*.cpp' '*.h'
+
+.PHONY: all release run test format check-format packages clean
+
+all: release
+
+packages:
+	@tools/install-packages.sh
+
+release:
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
+
+run: packages release
+	build/release/glorpland
+
+test: packages check-format
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --preset sanitize -j $(JOBS)
+
+check-format:
+	@$(FORMAT_FILES) | xargs -r clang-format --dry-run --Werror
+
+format:
+	@$(FORMAT_FILES) | xargs -r clang-format -i
+
+clean:
+	rm -rf build

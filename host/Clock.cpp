@@ -1,0 +1,22 @@
+#include "Clock.h"
+
+#include <chrono>
+
+namespace host {
+
+namespace {
+// 2001-01-01 00:00 UTC in seconds of the Unix epoch.
+constexpr int64_t EPOCH_2001_UNIX_SECONDS = 978307200;
+} // namespace
+
+double absoluteTime() {
+    auto sinceUnixEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceUnixEpoch).count() - EPOCH_2001_UNIX_SECONDS;
+}
+
+int64_t monotonicNanoseconds() {
+    auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+}
+
+} // namespace host
