@@ -60,7 +60,7 @@ struct TypeRule {
     static void* queryInterface(Self* self, int classId) {
         if (classId == Id) return self;
         void* part = nullptr;
-        ((part = static_cast<Interfaces*>(self)->Interfaces::queryInterface(classId)) || ...);
+        (void)((part = static_cast<Interfaces*>(self)->Interfaces::queryInterface(classId)) || ...);
         return part ? part : self->Super::queryInterface(classId);
     }
 };
