@@ -143,7 +143,7 @@ constexpr unsigned FIXED_BLOCK = 1;
 constexpr unsigned FINAL = 1;
 
 BitWriter finalFixedBlock() {
-    return finalFixedBlock();
+    return BitWriter().bits(FINAL, 1).bits(FIXED_BLOCK, 2);
 }
 
 TEST(InflaterInputStream, AgreesWithZlibAtEveryLevelRawAndWrapped) {
