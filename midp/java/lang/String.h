@@ -95,6 +95,12 @@ inline Reference<java::lang::String>& Reference<java::lang::String>::operator=(c
     return *this;
 }
 
+inline Reference<java::lang::String>& Reference<java::lang::String>::operator=(decltype(nullptr)) {
+    releaseRef();
+    string_ = nullptr;
+    return *this;
+}
+
 inline void Reference<java::lang::String>::releaseRef() {
     if (!string_) return;
     if (--string_->referenceCount == 0) {

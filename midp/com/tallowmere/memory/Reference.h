@@ -94,7 +94,7 @@ public:
     inline ~Reference();
 
     inline Reference& operator=(const Reference& other);
-    Reference& operator=(decltype(nullptr)) { return *this = Reference(); }
+    inline Reference& operator=(decltype(nullptr));
 
     // Ends this handle's hold on its String; the handle must not be used
     // afterwards unless it was the last one, which reads null.
