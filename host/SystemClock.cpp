@@ -1,6 +1,7 @@
 #include "SystemClock.h"
 
 #include <chrono>
+#include <thread>
 
 namespace host {
 
@@ -17,6 +18,10 @@ double absoluteTime() {
 int64_t monotonicNanoseconds() {
     auto since = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+}
+
+void sleepUntilMonotonic(int64_t deadline) {
+    std::this_thread::sleep_until(std::chrono::steady_clock::time_point(std::chrono::nanoseconds(deadline)));
 }
 
 } // namespace host

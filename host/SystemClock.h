@@ -10,4 +10,7 @@ double absoluteTime();
 // Nanoseconds of a clock that never goes back, with an arbitrary origin.
 int64_t monotonicNanoseconds();
 
+// Sleeps the calling thread until monotonicNanoseconds() reaches `deadline`.
+void sleepUntilMonotonic(int64_t deadline);
+
 } // namespace host

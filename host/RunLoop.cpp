@@ -1,0 +1,128 @@
+#include "RunLoop.h"
+
+#include <algorithm>
+
+namespace host {
+
+namespace {
+
+// Times saturate at NEVER, so that an absurdly long delay waits for ever
+// instead of wrapping into the past.
+int64_t later(int64_t time, int64_t span) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(time, span, &sum)) return span > 0 ? NEVER : INT64_MIN;
+    return sum;
+}
+
+// The first beat of a timer's rhythm that lies after `now`; the beats it
+// missed are dropped.
+int64_t nextBeat(int64_t due, int64_t interval, int64_t now) {
+    int64_t beats = now >= due ? (now - due) / interval + 1 : 1;
+    int64_t span = 0;
+    if (__builtin_mul_overflow(beats, interval, &span)) return NEVER;
+    return later(due, span);
+}
+
+} // namespace
+
+void RunLoop::setClock(RunLoopClock& clock) {
+    int64_t oldNow = now();
+    clock_ = &clock;
+    int64_t newNow = now();
+    for (auto& timer : timers_) {
+        if (timer->due != NEVER) timer->due = later(newNow, timer->due - oldNow);
+    }
+}
+
+RunLoopTimerId RunLoop::addTimer(int64_t delayNanoseconds, int64_t intervalNanoseconds, Callback callback) {
+    auto timer = std::make_shared<Timer>();
+    timer->id = ++lastId_;
+    timer->due = later(now(), std::max<int64_t>(delayNanoseconds, 0));
+    timer->interval = std::max<int64_t>(intervalNanoseconds, 0);
+    timer->callback = std::move(callback);
+    timers_.push_back(timer);
+    return timer->id;
+}
+
+bool RunLoop::cancelTimer(RunLoopTimerId timer) {
+    auto found =
+        std::find_if(timers_.begin(), timers_.end(), [timer](auto& each) { return each->id == timer; });
+    if (found == timers_.end()) return false;
+    timers_.erase(found);
+    return true;
+}
+
+bool RunLoop::isScheduled(RunLoopTimerId timer) const {
+    return find(timer) != nullptr;
+}
+
+std::shared_ptr<RunLoop::Timer> RunLoop::find(RunLoopTimerId timer) const {
+    for (auto& each : timers_) {
+        if (each->id == timer) return each;
+    }
+    return nullptr;
+}
+
+void RunLoop::run() {
+    runUntil(NEVER);
+}
+
+void RunLoop::runFor(int64_t durationNanoseconds) {
+    runUntil(later(now(), std::max<int64_t>(durationNanoseconds, 0)));
+}
+
+void RunLoop::runUntil(int64_t end) {
+    quitting_ = false;
+    while (true) {
+        fireDueTimers();
+        if (quitting_ || (end != NEVER && now() >= end)) return;
+        int64_t wake = std::min(nextDue(), end);
+        if (wake == NEVER && !waitForEvents_) return;
+        clock_->waitUntil(wake, waitForEvents_);
+        if (quitting_) return;
+    }
+}
+
+// Only the timers due when the pass begins fire in it, in the order they fell
+// due; timers that callbacks add wait for the next pass, so outside events
+// are never starved.
+void RunLoop::fireDueTimers() {
+    int64_t passTime = now();
+    std::vector<std::shared_ptr<Timer>> due;
+    for (auto& timer : timers_) {
+        if (timer->due <= passTime) due.push_back(timer);
+    }
+    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->due < b->due; });
+    for (auto& timer : due) {
+        if (quitting_) return;
+        if (isScheduled(timer->id)) fire(timer);
+    }
+}
+
+// The timer is set for its next firing, or ended, before its callback runs,
+// so that the callback may cancel it; `timer` keeps the callback alive until
+// it returns.
+void RunLoop::fire(const std::shared_ptr<Timer>& timer) {
+    if (timer->interval > 0) {
+        timer->due = nextBeat(timer->due, timer->interval, now());
+    } else {
+        cancelTimer(timer->id);
+    }
+    timer->callback();
+}
+
+int64_t RunLoop::nextDue() const {
+    int64_t next = NEVER;
+    for (auto& timer : timers_) next = std::min(next, timer->due);
+    return next;
+}
+
+RunLoop& mainRunLoop() {
+    // Never destroyed, so that timers cancelled while the program exits still
+    // find their loop.
+    static auto* systemClock = new SystemRunLoopClock();
+    static auto* loop = new RunLoop(*systemClock);
+    return *loop;
+}
+
+} // namespace host

@@ -1,0 +1,55 @@
+#include "RunLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int64_t MS = 1'000'000;
+
+int64_t processorNanoseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1'000'000'000LL + used.tv_nsec;
+}
+
+TEST(RunLoopRealTime, SleepsBetweenFirings) {
+    host::SystemRunLoopClock clock;
+    host::RunLoop loop{clock};
+    int firings = 0;
+    loop.addTimer(0, 5 * MS, [&] { ++firings; });
+
+    int64_t wallStart = clock.nowNanoseconds();
+    int64_t processorStart = processorNanoseconds();
+    loop.runFor(200 * MS);
+    int64_t wall = clock.nowNanoseconds() - wallStart;
+    int64_t processor = processorNanoseconds() - processorStart;
+
+    EXPECT_GE(wall, 200 * MS);
+    EXPECT_LT(processor, wall / 4) << "the loop spins instead of sleeping";
+    EXPECT_GE(firings, 20);
+    EXPECT_LE(firings, 41) << "a repeating timer never fires more often than its interval";
+}
+
+TEST(RunLoopRealTime, EventWaitIsGivenTheTimeToTheNextTimer) {
+    host::SystemRunLoopClock clock;
+    host::RunLoop loop{clock};
+    std::vector<int64_t> timeouts;
+    loop.setEventWait([&](int64_t timeout) {
+        timeouts.push_back(timeout);
+        std::this_thread::sleep_for(std::chrono::nanoseconds(timeout));
+    });
+    loop.addTimer(30 * MS, 0, [&] { loop.quit(); });
+    loop.run();
+
+    ASSERT_FALSE(timeouts.empty());
+    EXPECT_GT(timeouts.front(), 15 * MS);
+    EXPECT_LE(timeouts.front(), 30 * MS);
+    for (int64_t timeout : timeouts) EXPECT_GE(timeout, 0);
+}
+
+} // namespace
