@@ -6,21 +6,13 @@ namespace host {
 
 namespace {
 
-// Times saturate at NEVER, so that an absurdly long delay waits for ever
-// instead of wrapping into the past.
-int64_t later(int64_t time, int64_t span) {
-    int64_t sum = 0;
-    if (__builtin_add_overflow(time, span, &sum)) return span > 0 ? NEVER : INT64_MIN;
-    return sum;
-}
-
 // The first beat of a timer's rhythm that lies after `now`; the beats it
 // missed are dropped.
 int64_t nextBeat(int64_t due, int64_t interval, int64_t now) {
     int64_t beats = now >= due ? (now - due) / interval + 1 : 1;
     int64_t span = 0;
     if (__builtin_mul_overflow(beats, interval, &span)) return NEVER;
-    return later(due, span);
+    return timeAfter(due, span);
 }
 
 } // namespace
@@ -30,14 +22,14 @@ void RunLoop::setClock(RunLoopClock& clock) {
     clock_ = &clock;
     int64_t newNow = now();
     for (auto& timer : timers_) {
-        if (timer->due != NEVER) timer->due = later(newNow, timer->due - oldNow);
+        if (timer->due != NEVER) timer->due = timeAfter(newNow, timer->due - oldNow);
     }
 }
 
 RunLoopTimerId RunLoop::addTimer(int64_t delayNanoseconds, int64_t intervalNanoseconds, Callback callback) {
     auto timer = std::make_shared<Timer>();
     timer->id = ++lastId_;
-    timer->due = later(now(), std::max<int64_t>(delayNanoseconds, 0));
+    timer->due = timeAfter(now(), std::max<int64_t>(delayNanoseconds, 0));
     timer->interval = std::max<int64_t>(intervalNanoseconds, 0);
     timer->callback = std::move(callback);
     timers_.push_back(timer);
@@ -68,7 +60,7 @@ void RunLoop::run() {
 }
 
 void RunLoop::runFor(int64_t durationNanoseconds) {
-    runUntil(later(now(), std::max<int64_t>(durationNanoseconds, 0)));
+    runUntil(timeAfter(now(), std::max<int64_t>(durationNanoseconds, 0)));
 }
 
 void RunLoop::runUntil(int64_t end) {

@@ -8,6 +8,14 @@ namespace host {
 // A moment that never comes: waiting for it waits for outside events only.
 inline constexpr int64_t NEVER = INT64_MAX;
 
+// `span` after `time`, saturating at NEVER (and at the far past), so that an
+// absurdly long delay waits for ever instead of wrapping into the past.
+inline int64_t timeAfter(int64_t time, int64_t span) {
+    int64_t sum = 0;
+    if (__builtin_add_overflow(time, span, &sum)) return span > 0 ? NEVER : INT64_MIN;
+    return sum;
+}
+
 // Handles outside events (input, window, lifecycle) for at most
 // `timeoutNanoseconds`, returning as soon as it has handled some; a negative
 // timeout waits for events however long that takes.
