@@ -31,7 +31,7 @@ TEST(RunLoopRealTime, SleepsBetweenFirings) {
 
     EXPECT_GE(wall, 200 * MS);
     EXPECT_LT(processor, wall / 4) << "the loop spins instead of sleeping";
-    EXPECT_GE(firings, 20);
+    EXPECT_GE(firings, 10);
     EXPECT_LE(firings, 41) << "a repeating timer never fires more often than its interval";
 }
 

@@ -15,19 +15,19 @@ protected:
     static constexpr int64_t MS = 1'000'000;
 
     void SetUp() override {
-        systemClock = &host::mainRunLoop().clock();
+        previousClock = &host::mainRunLoop().clock();
         host::mainRunLoop().setClock(clock);
     }
     void TearDown() override {
         com::tallowmere::platform::endIgnoringTimer();
-        host::mainRunLoop().setClock(*systemClock);
+        host::mainRunLoop().setClock(*previousClock);
     }
 
     static void runFor(int64_t milliseconds) { host::mainRunLoop().runFor(milliseconds * MS); }
     int64_t nowMicroseconds() { return clock.nowNanoseconds() / 1000; }
 
     host::VirtualRunLoopClock clock;
-    host::RunLoopClock* systemClock = nullptr;
+    host::RunLoopClock* previousClock = nullptr;
 };
 
 // Notes the virtual time of each run, then does what the test asks of it.
