@@ -16,7 +16,7 @@ release:
 	cmake --build --preset release -j $(JOBS)
 
 run: packages release
-	build/release/glorpland
+	@if [ -x build/release/glorpland ]; then build/release/glorpland; else echo "Built; there is no game shell to start yet."; fi
 
 test: packages check-format
 	cmake --preset sanitize >/dev/null

@@ -21,18 +21,46 @@ void* allocateZeroed(std::size_t size) {
 
 } // namespace
 
-void* operator new(std::size_t size) { return allocateZeroed(size); }
-void* operator new[](std::size_t size) { return allocateZeroed(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocateZeroed(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocateZeroed(size); }
-void* operator new(std::size_t size, const char*, int) { return allocateZeroed(size); }
-void* operator new[](std::size_t size, const char*, int) { return allocateZeroed(size); }
+void* operator new(std::size_t size) {
+    return allocateZeroed(size);
+}
+void* operator new[](std::size_t size) {
+    return allocateZeroed(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return allocateZeroed(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return allocateZeroed(size);
+}
+void* operator new(std::size_t size, const char*, int) {
+    return allocateZeroed(size);
+}
+void* operator new[](std::size_t size, const char*, int) {
+    return allocateZeroed(size);
+}
 
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
-void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete[](void* block, const std::nothrow_t&) noexcept { std::free(block); }
-void operator delete(void* block, const char*, int) noexcept { std::free(block); }
-void operator delete[](void* block, const char*, int) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t&) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const char*, int) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const char*, int) noexcept {
+    std::free(block);
+}

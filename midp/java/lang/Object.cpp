@@ -10,7 +10,9 @@ bool Object::equals(Reference<Object> other) {
     return other.get() == static_cast<Object*>(queryInterface(OBJECT_CLASS_ID));
 }
 
-bool Object::instanceOf(int classId) { return classId == OBJECT_CLASS_ID; }
+bool Object::instanceOf(int classId) {
+    return classId == OBJECT_CLASS_ID;
+}
 
 // The address is that of the Object part, whichever class or interface the
 // object was reached through.
@@ -18,12 +20,20 @@ int Object::hashCode() {
     return static_cast<int>(reinterpret_cast<intptr_t>(queryInterface(OBJECT_CLASS_ID)));
 }
 
-Reference<String> Object::toString() { return Integer::toString(hashCode()); }
+Reference<String> Object::toString() {
+    return Integer::toString(hashCode());
+}
 
-void* Object::queryInterface(int classId) { return classId == OBJECT_CLASS_ID ? this : nullptr; }
+void* Object::queryInterface(int classId) {
+    return classId == OBJECT_CLASS_ID ? this : nullptr;
+}
 
-Reference<Class> Object::getClass() { return new Class(); }
+Reference<Class> Object::getClass() {
+    return new Class();
+}
 
-Reference<String> Class::getName() { return nullptr; }
+Reference<String> Class::getName() {
+    return nullptr;
+}
 
 } // namespace java::lang

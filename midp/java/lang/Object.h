@@ -83,15 +83,29 @@ struct InterfaceRule {
 // Declares the two type-test overrides of a class or interface by one of
 // the rules above.
 #define GLORP_TYPE_RULE(...)                                                                                 \
-    bool instanceOf(int classId) override { return __VA_ARGS__::instanceOf(this, classId); }                \
-    void* queryInterface(int classId) override { return __VA_ARGS__::queryInterface(this, classId); }
+    bool instanceOf(int classId) override {                                                                  \
+        return __VA_ARGS__::instanceOf(this, classId);                                                       \
+    }                                                                                                        \
+    void* queryInterface(int classId) override {                                                             \
+        return __VA_ARGS__::queryInterface(this, classId);                                                   \
+    }
 
 namespace com::tallowmere::memory::detail {
 
-inline void take(java::lang::Object* object) { ++object->referenceCount; }
+inline void take(java::lang::Object* object) {
+    ++object->referenceCount;
+}
 
-inline bool dropLastCount(java::lang::Object* object) { return --object->referenceCount == 0; }
+inline bool dropLastCount(java::lang::Object* object) {
+    return --object->referenceCount == 0;
+}
 
-inline void destroy(java::lang::Object* object) { delete object; }
+inline void destroy(java::lang::Object* object) {
+    delete object;
+}
 
 } // namespace com::tallowmere::memory::detail
+
+// String handles are used in the root's own interface; their operations
+// need the complete String.
+#include "java/lang/String.h"

@@ -10,6 +10,11 @@ class String;
 
 namespace com::tallowmere::memory {
 
+template <class T>
+class Array;
+template <class T>
+class ArrayReference;
+
 namespace detail {
 // Defined with the object root; declared here so that handles can be used
 // with classes that are only declared.

@@ -1,6 +1,6 @@
+#include "java/lang/Object.h"
 #include "com/tallowmere/memory/Reference.h"
 #include "java/lang/Allocation.h"
-#include "java/lang/Object.h"
 #include "java/lang/String.h"
 
 #include <gtest/gtest.h>
@@ -62,8 +62,9 @@ TEST(ObjectTest, TypeTestsFollowOwnIdThenInterfacesThenSuperclass) {
         int id;
         bool answers;
     };
-    for (Case c : {Case{DERIVED_ID, true}, Case{CLASS_ID, true}, Case{FIRST_ID, true}, Case{SECOND_ID, true},
-                   Case{java::lang::OBJECT_CLASS_ID, true}, Case{0, false}, Case{java::lang::STRING_CLASS_ID, false}})
+    for (Case c :
+         {Case{DERIVED_ID, true}, Case{CLASS_ID, true}, Case{FIRST_ID, true}, Case{SECOND_ID, true},
+          Case{java::lang::OBJECT_CLASS_ID, true}, Case{0, false}, Case{java::lang::STRING_CLASS_ID, false}})
         EXPECT_EQ(object->instanceOf(c.id), c.answers) << c.id;
 
     Object* root = object.get();

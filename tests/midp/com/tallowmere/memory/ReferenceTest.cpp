@@ -78,8 +78,12 @@ TEST_F(HandleTest, CyclesStayAliveUntilBroken) {
         second = a->next.get();
     }
     EXPECT_TRUE(destroyed.empty());
-    second->next = nullptr; // breaking the cycle frees both
-    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+    // Broken from outside, so no handle is written while its object goes.
+    Reference<Tracked> outside = second;
+    second->next = nullptr;
+    EXPECT_EQ(destroyed, std::vector<int>{1});
+    outside = nullptr;
+    EXPECT_EQ(destroyed, (std::vector<int>{1, 2}));
 }
 
 TEST_F(HandleTest, ArraysAreZeroFilledAndReleaseLastToFirst) {
@@ -103,7 +107,8 @@ TEST_F(HandleTest, ArraysAreZeroFilledAndReleaseLastToFirst) {
 }
 
 TEST_F(HandleTest, NestedArraysReleaseTheirInnerArrays) {
-    ArrayReference<ArrayReference<Reference<Tracked>>> table = new Array<ArrayReference<Reference<Tracked>>>(2);
+    ArrayReference<ArrayReference<Reference<Tracked>>> table =
+        new Array<ArrayReference<Reference<Tracked>>>(2);
     for (int row = 0; row < 2; ++row) {
         table[row] = new Array<Reference<Tracked>>(2);
         for (int column = 0; column < 2; ++column) table[row][column] = new Tracked(row * 10 + column);
