@@ -154,7 +154,7 @@ Reference<String> operator+(Reference<String> left, char16_t right) {
     return buffer->toString();
 }
 
-Reference<String> concatenateBool(Reference<String> left, bool right) {
+Reference<String> detail::concatenate(Reference<String> left, bool right) {
     Reference<StringBuffer> buffer = new StringBuffer(left->length() + BOOL_TEXT_ROOM);
     buffer->append(left);
     buffer->append(right);

@@ -44,6 +44,8 @@ public:
 
     static com::tallowmere::memory::Reference<String> valueOf(int value);
     static com::tallowmere::memory::Reference<String> valueOf(char16_t ch);
+    // A narrow char would pass as an int and give its number; text units are char16_t.
+    static com::tallowmere::memory::Reference<String> valueOf(char ch) = delete;
     // Units before the first U+0000.
     static int wstrlen(const char16_t* text);
 
@@ -55,19 +57,24 @@ public:
 };
 
 // Concatenation. The bool form takes a bool and nothing else, so that a
-// pointer never turns silently into "true".
+// pointer never turns silently into "true"; a narrow char is refused rather
+// than added as its number.
 com::tallowmere::memory::Reference<String> operator+(com::tallowmere::memory::Reference<String> left,
                                                      com::tallowmere::memory::Reference<String> right);
 com::tallowmere::memory::Reference<String> operator+(com::tallowmere::memory::Reference<String> left,
                                                      int right);
 com::tallowmere::memory::Reference<String> operator+(com::tallowmere::memory::Reference<String> left,
                                                      char16_t right);
-com::tallowmere::memory::Reference<String> concatenateBool(com::tallowmere::memory::Reference<String> left,
-                                                           bool right);
+com::tallowmere::memory::Reference<String> operator+(com::tallowmere::memory::Reference<String> left,
+                                                     char right) = delete;
+namespace detail {
+com::tallowmere::memory::Reference<String> concatenate(com::tallowmere::memory::Reference<String> left,
+                                                       bool right);
+} // namespace detail
 template <std::same_as<bool> Bool>
 com::tallowmere::memory::Reference<String> operator+(com::tallowmere::memory::Reference<String> left,
                                                      Bool right) {
-    return concatenateBool(left, right);
+    return detail::concatenate(left, right);
 }
 
 } // namespace java::lang

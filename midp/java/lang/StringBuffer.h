@@ -35,6 +35,8 @@ public:
     append(com::tallowmere::memory::Reference<StringBuffer> other);
     com::tallowmere::memory::Reference<StringBuffer> append(int value);
     com::tallowmere::memory::Reference<StringBuffer> append(char16_t ch);
+    // A narrow char would pass as an int and append its number.
+    com::tallowmere::memory::Reference<StringBuffer> append(char ch) = delete;
     // Takes a bool and nothing else, so that a pointer never appends "true".
     template <std::same_as<bool> Bool>
     com::tallowmere::memory::Reference<StringBuffer> append(Bool value) {

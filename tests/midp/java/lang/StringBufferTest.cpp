@@ -28,7 +28,23 @@ Reference<StringBuffer> bufferOf(const char16_t* literal) {
     return new StringBuffer(text(literal));
 }
 
+template <class T>
+concept Concatenates = requires(Reference<String> text, T value) {
+    text + value;
+};
+
+template <class T>
+concept Appends = requires(Reference<StringBuffer> buffer, T value) {
+    buffer->append(value);
+};
+
 } // namespace
+
+// A literal or a pointer must not pass as a bool, nor a narrow char as its number.
+static_assert(Concatenates<bool> && Concatenates<char16_t> && Concatenates<int> && Concatenates<String*>);
+static_assert(!Concatenates<const char16_t*> && !Concatenates<const char*> && !Concatenates<char>);
+static_assert(Appends<bool> && Appends<const char16_t*> && Appends<String*> && Appends<StringBuffer*>);
+static_assert(Appends<char16_t> && !Appends<char> && !Appends<const char*>);
 
 TEST(StringBufferTest, GrowthDoublesOrMakesRoomForALargeAddition) {
     struct Case {
