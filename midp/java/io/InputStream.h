@@ -2,8 +2,6 @@
 
 #include "com/tallowmere/memory/Array.h"
 #include "java/lang/Object.h"
-// The String handle that every toString() returns is defined only there.
-#include "java/lang/String.h"
 
 namespace java::io {
 
