@@ -1,0 +1,106 @@
+#pragma once
+
+#include "defaultpkg/Interfaces.h"
+
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "defaultpkg/AppMDZQuarn/engine/Database.h"
+#include "defaultpkg/AppMDZQuarn/engine/Images.h"
+#include "defaultpkg/AppMDZQuarn/engine/Input.h"
+#include "defaultpkg/AppMDZQuarn/engine/Links.h"
+#include "defaultpkg/AppMDZQuarn/engine/Persistence.h"
+#include "defaultpkg/AppMDZQuarn/engine/Resources.h"
+#include "defaultpkg/AppMDZQuarn/engine/Sine.h"
+#include "defaultpkg/AppMDZQuarn/engine/Sound.h"
+#include "defaultpkg/AppMDZQuarn/engine/StateMachine.h"
+#include "defaultpkg/AppMDZQuarn/engine/TestFacility.h"
+#include "defaultpkg/AppMDZQuarn/game/Buildings.h"
+#include "defaultpkg/AppMDZQuarn/game/Camera.h"
+#include "defaultpkg/AppMDZQuarn/game/Chasers.h"
+#include "defaultpkg/AppMDZQuarn/game/Checkpoint.h"
+#include "defaultpkg/AppMDZQuarn/game/Comments.h"
+#include "defaultpkg/AppMDZQuarn/game/Hero.h"
+#include "defaultpkg/AppMDZQuarn/game/Levels.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
+#include "defaultpkg/AppMDZQuarn/game/PathFinding.h"
+#include "defaultpkg/AppMDZQuarn/game/Play.h"
+#include "defaultpkg/AppMDZQuarn/game/Ranking.h"
+#include "defaultpkg/AppMDZQuarn/game/Room.h"
+#include "defaultpkg/AppMDZQuarn/game/Scratch.h"
+#include "defaultpkg/AppMDZQuarn/game/Sprites.h"
+#include "defaultpkg/AppMDZQuarn/screens/Effects.h"
+#include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
+#include "defaultpkg/AppMDZQuarn/screens/Splash.h"
+#include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
+#include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
+
+namespace defaultpkg {
+
+namespace quarn {
+
+// The topics of the game class's statics. Their order is the order in which
+// the statics are declared and released.
+template <class... Topic>
+struct Topics : Topic... {
+    static void releaseHandles() { (releaseTopic<Topic>(), ...); }
+
+private:
+    template <class T>
+    static void releaseTopic() {
+        if constexpr (requires { T::releaseHandles(); }) T::releaseHandles();
+    }
+};
+
+using AppMDZQuarnStatics =
+    Topics<Application, TestFacility, Sine, StateMachine, Input, Resources, Images, Text, Database, Sound,
+           Persistence, Widgets, Scratch, Checkpoint, PathFinding, Effects, Comments, Ranking, Buildings,
+           Room, MazeGeometry, Levels, Sprites, Hero, Chasers, Camera, Play, Viewport, Transitions, MenuLook,
+           Links, Splash>;
+
+} // namespace quarn
+
+// The game: the one application object. Nearly all of its state is static,
+// declared by topic in the bases of quarn::AppMDZQuarnStatics.
+class AppMDZQuarn : public virtual java::lang::Object,
+                    public _IMainControl,
+                    public _IGeneralCallbacks,
+                    public ICustomLifetimeSupport,
+                    public ISplashSupport,
+                    public _ITextBoxSupport,
+                    public ITextBoxSupport,
+                    public IListSupport,
+                    public IPersistenceSupport,
+                    public _ILanguageSupport,
+                    public IFontSupport,
+                    public _ICommandSupport,
+                    public ICustomOutfitSupport,
+                    public IThreadSupport,
+                    public IStateMachineHooks,
+                    public ICustomResourceSupport,
+                    public quarn::AppMDZQuarnStatics {
+public:
+    GLORP_TYPE_RULE(java::lang::TypeRule<
+                    APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,
+                    ICustomLifetimeSupport, ISplashSupport, _ITextBoxSupport, ITextBoxSupport, IListSupport,
+                    IPersistenceSupport, _ILanguageSupport, IFontSupport, _ICommandSupport,
+                    ICustomOutfitSupport, IThreadSupport, IStateMachineHooks, ICustomResourceSupport>)
+
+    // Gives every static its start value, chunk by chunk in a fixed order.
+    static void __clinit();
+    static void __clinit0();
+    static void __clinit1();
+    static void __clinit2();
+    static void __clinit3();
+    static void __clinit4();
+    static void __clinit5();
+    static void __clinit6();
+    static void __clinit7();
+    static void __clinit8();
+    // Lets go of every static handle; plain statics keep their values.
+    static void __clfinalize();
+
+    static inline bool __initialized = false;
+};
+
+} // namespace defaultpkg

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
+#include "defaultpkg/Constants.h"
+
+#include <cstdint>
+
+namespace defaultpkg::quarn {
+
+// The resource loader: the shared buffer, the group masks and the progress
+// of a load.
+struct Resources {
+    static constexpr int RESOURCE_BUFFER_SIZE = 1512803;
+    static constexpr int GROUP_MASK_BYTES = CResourceGroups::COUNT / 8;
+
+    static inline int _resourceLoadingState; // 0 while nothing loads
+    static inline int _progressStepCount;
+    static inline int _progressCurrentStep;
+    static inline ArrayReference<byte> resourceBuffer; // each resource file is read into it whole
+    static inline ArrayReference<byte> _resourceGroupsToLoadLoader;
+    static inline ArrayReference<byte> _oldLoaderStrings;
+    static inline ArrayReference<byte> _originalGroupsToBeLoaded;
+    static inline ArrayReference<byte> loadedResourceGroups;
+    static inline ArrayReference<int> _additionalOutfitsToLoad;
+    static inline int _nextResourceToLoad;
+    static inline int _alreadySkippedBytes;
+    static inline int _customResourcesToLoadCount;
+    static inline int _customResourceIterator;
+    static inline bool _shouldCallStopSoundBeforeResourceLoading;
+    static inline bool saveFailed; // the last save found too little free space
+    static inline bool _forceCustomResourceReload;
+    static inline bool _stringsLoaded;
+    static inline bool _outfitsLoaded;
+    static inline bool _soundsLoaded;
+    static inline bool _customResourcesLoaded;
+    static inline bool _highPriorityCustomResourcesLoaded;
+    static inline int64_t _groupsLoadStartTime;
+
+    static void startResources();
+    static void releaseHandles() {
+        setNull(resourceBuffer, _resourceGroupsToLoadLoader, _oldLoaderStrings, _originalGroupsToBeLoaded,
+                loadedResourceGroups, _additionalOutfitsToLoad);
+    }
+};
+
+} // namespace defaultpkg::quarn

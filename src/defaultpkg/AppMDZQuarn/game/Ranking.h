@@ -1,0 +1,48 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
+#include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
+
+namespace defaultpkg::quarn {
+
+// The rank history ring of the three colours, the unlock thresholds and
+// the rank chart's scrolling.
+struct Ranking {
+    static constexpr int HISTORY_LENGTH = 64;
+    static constexpr int RANK_COUNTER_DIGITS = 4;
+
+    static inline int RANK_HISTORY_COUNT;
+    static inline int RANK_HISTORY_SCROLL_SPEED_MAX;             // one maze cell
+    static inline ArrayReference<int> RANK_TO_UNLOCK_LEVELS;     // per building kind
+    static inline ArrayReference<int> RANK_TO_UNLOCK_DIFFICULTY; // per difficulty band
+    static inline ArrayReference<char16_t> rankCounter;          // last four digits, zero-padded
+    static inline int rankCounterValue;
+    static inline int rankHistory_current; // newest entry of the ring
+    static inline int rankHistory_count;
+    static inline int rankHistoryTotalMax;
+    static inline int rankHistoryTotalMaxPrev;
+    static inline ArrayReference<int> rankHistoryGreen;
+    static inline ArrayReference<int> rankHistoryBlue;
+    static inline ArrayReference<int> rankHistoryOrange;
+    static inline int rankHistory_totalMaxAtBuildingStart;
+    static inline int rankHistory_xOffset;
+    static inline int rankHistory_xOffsetDownChange;
+    static inline int rankHistory_xOffsetAtLimitPass;
+    static inline int rankHistory_scrollSpeed;
+    static inline int rankHistory_scrollSpeedTarget;
+    static inline int rankHistory_xOffsetLimitPassTick;
+    static inline int rankHistory_greenNext;
+    static inline int rankHistory_blueNext;
+    static inline int rankHistory_orangeNext;
+    static inline int rankHistory_greenChange;
+    static inline int rankHistory_blueChange;
+    static inline int rankHistory_orangeChange;
+
+    static void startRanking();
+    static void releaseHandles() {
+        setNull(RANK_TO_UNLOCK_LEVELS, RANK_TO_UNLOCK_DIFFICULTY, rankCounter, rankHistoryGreen,
+                rankHistoryBlue, rankHistoryOrange);
+    }
+};
+
+} // namespace defaultpkg::quarn

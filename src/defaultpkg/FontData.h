@@ -1,0 +1,13 @@
+#pragma once
+
+#include "defaultpkg/ClassRegistry.h"
+
+namespace defaultpkg {
+
+// An entry of the font table.
+class FontData : public virtual java::lang::Object {
+public:
+    GLORP_TYPE_RULE(java::lang::TypeRule<FONT_DATA_CLASS_ID, java::lang::Object>)
+};
+
+} // namespace defaultpkg

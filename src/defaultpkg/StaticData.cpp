@@ -1,0 +1,85 @@
+#include "defaultpkg/StaticData.h"
+
+#include "defaultpkg/AppCanvas.h"
+#include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AudioFile.h"
+#include "defaultpkg/CharacterIterator.h"
+#include "defaultpkg/Clock.h"
+#include "defaultpkg/Config.h"
+#include "defaultpkg/Constants.h"
+#include "defaultpkg/ImageDataReference.h"
+#include "defaultpkg/ImageSpecification.h"
+#include "defaultpkg/Interfaces.h"
+#include "defaultpkg/List.h"
+#include "defaultpkg/Outfit.h"
+#include "defaultpkg/Palette.h"
+#include "defaultpkg/Scrollable.h"
+
+namespace defaultpkg {
+
+namespace {
+
+struct RegisteredClass {
+    void (*initialize)();
+    void (*finalize)();
+};
+
+template <class C>
+constexpr RegisteredClass registered() {
+    return {&C::__clinit, &C::__clfinalize};
+}
+
+// Finalisers run in this order too, not reversed: the game class lets go
+// of its statics while the framework's still exist.
+const RegisteredClass REGISTRY[] = {
+    registered<AppMDZQuarn>(),
+    registered<CCommands>(),
+    registered<CFonts>(),
+    registered<CResourceGroups>(),
+    registered<CSounds>(),
+    registered<CStates>(),
+    registered<CStrings>(),
+    registered<CTextBoxes>(),
+    registered<CThreads>(),
+    registered<Config>(),
+    registered<ICustomOutfitSupport>(),
+    registered<ICustomResourceSupport>(),
+    registered<IFontSupport>(),
+    registered<IListSupport>(),
+    registered<ISplashSupport>(),
+    registered<IStateMachineHooks>(),
+    registered<ITextBoxSupport>(),
+    registered<IThreadSupport>(),
+    registered<CharacterIterator>(),
+    registered<Clock>(),
+    registered<ClockExtension>(),
+    registered<ICustomLifetimeSupport>(),
+    registered<IPersistenceSupport>(),
+    registered<List>(),
+    registered<Scrollable>(),
+    registered<_IAppCanvas>(),
+    registered<_ICommandSupport>(),
+    registered<_IGeneralCallbacks>(),
+    registered<_ILanguageSupport>(),
+    registered<_IMainControl>(),
+    registered<_ITextBoxSupport>(),
+    registered<CirrowGraphicsInterface>(),
+    registered<ImageDataReference>(),
+    registered<Outfit>(),
+    registered<Palette>(),
+    registered<ImageSpecification>(),
+    registered<AudioFile>(),
+    registered<AppCanvas>(),
+};
+
+} // namespace
+
+void StaticData::__clinit() {
+    for (const RegisteredClass& entry : REGISTRY) entry.initialize();
+}
+
+void StaticData::__clfinalize() {
+    for (const RegisteredClass& entry : REGISTRY) entry.finalize();
+}
+
+} // namespace defaultpkg
