@@ -1,12 +1,21 @@
 #include "java/lang/System.h"
 
 #include "SystemClock.h"
+#include "com/tallowmere/platform/io/SystemOutStream.h"
+#include "java/io/PrintStream.h"
 
 #include <cstring>
 
 namespace java::lang {
 
 using com::tallowmere::memory::ArrayReference;
+using com::tallowmere::memory::Reference;
+using com::tallowmere::platform::io::SystemOutStream;
+using java::io::PrintStream;
+
+// Statics of one file are released in the reverse order of their making.
+Reference<PrintStream> System::out = new PrintStream(new SystemOutStream(false));
+Reference<PrintStream> System::err = new PrintStream(new SystemOutStream(true));
 
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include "com/tallowmere/memory/Array.h"
 
+namespace java::io {
+class PrintStream;
+} // namespace java::io
+
 namespace java::lang {
 
 class System {
@@ -21,6 +25,11 @@ public:
 
     // Counting reclaims everything as it goes; there is nothing to collect.
     static void gc() {}
+
+    // The console, standard output and standard error; made before the
+    // application starts and closed at exit, error first.
+    static com::tallowmere::memory::Reference<java::io::PrintStream> out;
+    static com::tallowmere::memory::Reference<java::io::PrintStream> err;
 };
 
 namespace detail {

@@ -1,4 +1,6 @@
 #include "com/tallowmere/platform/io/SystemOutStream.h"
+#include "java/io/PrintStream.h"
+#include "java/lang/System.h"
 #include "midp/java/io/StreamProbes.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,18 @@ TEST(SystemOutStream, WritesTheRangeToItsConsoleStream) {
     std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(written, "cde");
     EXPECT_EQ(errors, "zabcdef");
+}
+
+TEST(SystemOutStream, ConsoleStreamsWaitFromTheStart) {
+    struct Case {
+        Reference<java::io::PrintStream> stream;
+        bool useStderr;
+    };
+    for (const Case& c : {Case{java::lang::System::out, false}, Case{java::lang::System::err, true}}) {
+        ASSERT_TRUE(c.stream);
+        auto* sink = static_cast<SystemOutStream*>(c.stream->dataStream->out.get());
+        EXPECT_EQ(sink->useStderr, c.useStderr);
+    }
 }
 
 } // namespace
