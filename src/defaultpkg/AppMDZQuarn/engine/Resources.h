@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
 #include "defaultpkg/Constants.h"
+#include "java/io/DataInputStream.h"
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ struct Resources {
     static inline int _progressStepCount;
     static inline int _progressCurrentStep;
     static inline ArrayReference<byte> resourceBuffer; // each resource file is read into it whole
+    static inline Reference<java::io::DataInputStream> _resourceStream; // the resource loaded step by step
     static inline ArrayReference<byte> _resourceGroupsToLoadLoader;
     static inline ArrayReference<byte> _oldLoaderStrings;
     static inline ArrayReference<byte> _originalGroupsToBeLoaded;
@@ -38,8 +40,8 @@ struct Resources {
 
     static void startResources();
     static void releaseHandles() {
-        setNull(resourceBuffer, _resourceGroupsToLoadLoader, _oldLoaderStrings, _originalGroupsToBeLoaded,
-                loadedResourceGroups, _additionalOutfitsToLoad);
+        setNull(resourceBuffer, _resourceStream, _resourceGroupsToLoadLoader, _oldLoaderStrings,
+                _originalGroupsToBeLoaded, loadedResourceGroups, _additionalOutfitsToLoad);
     }
 };
 

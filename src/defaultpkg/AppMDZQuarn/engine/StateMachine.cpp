@@ -10,6 +10,7 @@ void StateMachine::startStateMachine() {
     _lastComponentPrimaryCommand = CCommands::NONE;
     _lastState = newArray<int>(CStates::COUNT);
     CThreads::__clinit();
+    _threads = newArray<Reference<java::lang::Thread>>(CThreads::COUNT);
 }
 
 } // namespace defaultpkg::quarn

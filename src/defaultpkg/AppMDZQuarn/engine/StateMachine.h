@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
 #include "defaultpkg/Constants.h"
+#include "java/lang/Thread.h"
 
 namespace defaultpkg::quarn {
 
@@ -28,9 +29,10 @@ struct StateMachine {
     static inline bool _inTransition;
     static inline int _lastComponentPrimaryCommand;
     static inline ArrayReference<int> _lastState; // per state, the state to go back to
+    static inline ArrayReference<Reference<java::lang::Thread>> _threads; // never run
 
     static void startStateMachine();
-    static void releaseHandles() { setNull(_stateCommands, _currentCommands, _lastState); }
+    static void releaseHandles() { setNull(_stateCommands, _currentCommands, _lastState, _threads); }
 };
 
 } // namespace defaultpkg::quarn

@@ -169,6 +169,7 @@ TEST_F(GameStatics, StartValuesByTopic) {
         {"_timeout", describe(Game::_timeout), "int 2147483647"},
         {"_lastComponentPrimaryCommand", describe(Game::_lastComponentPrimaryCommand), "int -128"},
         {"_lastState", describe(Game::_lastState), "int[115] all 0"},
+        {"_threads", describe(Game::_threads), "object[4] all 0"},
         {"_pState", describe(Game::_pState), "int 0"},
         {"_keyPressesOnCurrentTick", describe(Game::_keyPressesOnCurrentTick), "byte[64] all 0"},
         {"_virtualChars", describe(Game::_virtualChars),
@@ -180,6 +181,7 @@ TEST_F(GameStatics, StartValuesByTopic) {
         {"pointerDownY", describe(Game::pointerDownY), "int -2147483648"},
         // resources
         {"resourceBuffer", describe(Game::resourceBuffer), "byte[1512803] all 0"},
+        {"_resourceStream", describe(Game::_resourceStream), "-"},
         {"loadedResourceGroups", describe(Game::loadedResourceGroups), "byte[5] all 0"},
         {"_resourceGroupsToLoadLoader", describe(Game::_resourceGroupsToLoadLoader), "byte[] -"},
         {"_shouldCallStopSoundBeforeResourceLoading",
