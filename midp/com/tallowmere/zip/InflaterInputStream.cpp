@@ -21,7 +21,6 @@ constexpr int LENGTH_CODES = 29;
 constexpr int DISTANCE_CODES = 30;
 constexpr int CODE_LENGTH_CODES = 19;
 constexpr int MAX_DISTANCE_SYMBOLS = 32;
-constexpr int MAX_CODE_LENGTHS = InflaterInputStream::MAX_LITERAL_SYMBOLS + MAX_DISTANCE_SYMBOLS;
 
 enum BlockType { STORED_BLOCK, FIXED_BLOCK, DYNAMIC_BLOCK };
 
@@ -356,7 +355,7 @@ void InflaterInputStream::buildDynamicHuffmanTrees() {
     if (damaged) return;
 
     HuffmanTable codeLengthTable;
-    int lengths[MAX_CODE_LENGTHS] = {};
+    int lengths[MAX_LITERAL_SYMBOLS + MAX_DISTANCE_SYMBOLS] = {};
     if (!buildHuffmanTable(codeLengthTable, codeLengthLengths, CODE_LENGTH_CODES) ||
         !readCodeLengths(codeLengthTable, lengths, literalCount + distanceCount) ||
         !buildHuffmanTable(dynamicLiteralTable, lengths, literalCount) ||

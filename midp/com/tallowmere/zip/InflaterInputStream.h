@@ -25,6 +25,7 @@ public:
     int read(java::io::ByteArray b, int off, int len) override;
     long long skip(long long n) override;
 
+private:
     static constexpr int MAX_CODE_LENGTH = 15;
     static constexpr int MAX_LITERAL_SYMBOLS = 288;
 
@@ -42,7 +43,6 @@ public:
 
     enum State { HEADER, STORED, FIXED, DYNAMIC, SYMBOL, BLOCK_END, COPY, END };
 
-private:
     void readZlibHeader();
     void fillWindow();
     int inflateBytesImpl(int n);
