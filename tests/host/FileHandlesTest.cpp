@@ -101,7 +101,6 @@ TEST(FileWriter, KeepsTheOldFileWholeWhenAWriteFailsPartWay) {
 }
 
 TEST(FileWriter, KeepsTheOldFileWholeWhenTheProgramIsKilledPartWay) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     ScratchFolder scratch;
     writeWholeFile(scratch / "store", "old");
     auto killedWhileWriting = [&] {

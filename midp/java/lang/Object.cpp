@@ -1,5 +1,6 @@
 #include "java/lang/Object.h"
 
+#include "java/lang/Class.h"
 #include "java/lang/String.h"
 
 namespace java::lang {
@@ -30,10 +31,6 @@ void* Object::queryInterface(int classId) {
 
 Reference<Class> Object::getClass() {
     return new Class();
-}
-
-Reference<String> Class::getName() {
-    return nullptr;
 }
 
 } // namespace java::lang

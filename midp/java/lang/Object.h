@@ -37,13 +37,6 @@ public:
     int32_t referenceCount = 0;
 };
 
-// Carries no information about the class it was asked of; its resource
-// lookups live with the files.
-class Class : public Object {
-public:
-    virtual com::tallowmere::memory::Reference<String> getName();
-};
-
 // The type-test rule shared by every class with an id of its own: its own
 // id, then each interface it implements in declaration order, then its
 // superclass.
