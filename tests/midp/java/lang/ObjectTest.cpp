@@ -1,6 +1,7 @@
 #include "java/lang/Object.h"
 #include "com/tallowmere/memory/Reference.h"
 #include "java/lang/Allocation.h"
+#include "java/lang/Class.h"
 #include "java/lang/String.h"
 
 #include <gtest/gtest.h>
