@@ -14,8 +14,7 @@ struct Text {
 
     static inline Reference<String> _FONTS_RESOURCE_NAME_PREFIX;
     static inline Reference<CharacterIterator> _charIterator;
-    static inline ArrayReference<Reference<FontData>>
-        _fonts; // 0-5 from the resource, 6 and 7 the system font
+    static inline ArrayReference<Reference<FontData>> _fonts; // 6 and 7 are the system font
     static inline Reference<FontData> _currentFont;
     static inline int _currentFontLayerCount;
     static inline int _lastProcessedIdx; // -1 none
