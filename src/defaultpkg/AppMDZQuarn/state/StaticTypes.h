@@ -6,7 +6,9 @@
 #include <initializer_list>
 
 // The vocabulary of the game class's statics: handles, nested arrays and
-// the helpers that give them their start values.
+// the helpers that give them their start values. Every static is zero or
+// null when the program loads; a start value other than that is set by its
+// topic's start function, which the class initialiser's chunks call in turn.
 namespace defaultpkg::quarn {
 
 using com::tallowmere::memory::Array;
