@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace host {
@@ -36,6 +38,7 @@ SDL_GLContext context = nullptr;
 FramebufferFunctions fbo;
 GLuint frameTexture = 0;
 bool hasFrame = false;
+int presentCount = 0;
 
 template <class Function>
 bool load(Function& function, const char* name) {
@@ -240,6 +243,13 @@ bool DeviceWindow::open(std::string& reason) {
     return true;
 }
 
+void DeviceWindow::openOrExit() {
+    std::string reason;
+    if (open(reason)) return;
+    std::fprintf(stderr, "glorpland: %s\n", reason.c_str());
+    std::exit(EXIT_FAILURE);
+}
+
 bool DeviceWindow::isOpen() {
     return window != nullptr;
 }
@@ -295,6 +305,11 @@ void DeviceWindow::present() {
     SavedDrawingState saved;
     keepBoundSurfaceAsFrame();
     drawFrameIntoWindow();
+    ++presentCount;
+}
+
+int DeviceWindow::presentedFrames() {
+    return presentCount;
 }
 
 void DeviceWindow::showLastFrame() {

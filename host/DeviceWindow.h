@@ -18,6 +18,9 @@ public:
     // Creates the window, hidden, with its context made current. On failure
     // `reason` holds one line saying what could not be had.
     static bool open(std::string& reason);
+    // The game cannot go on without the window: this says why on standard
+    // error and ends the process with a failure status.
+    static void openOrExit();
     static bool isOpen();
     static void show();
     static void close();
@@ -38,6 +41,8 @@ public:
     // show again. The GL state that drawing relies on is left as it was.
     static void present();
     static void showLastFrame();
+    // How many frames have been presented since the process started.
+    static int presentedFrames();
 
     static Letterbox letterbox();
     static SurfacePoint toSurface(double windowX, double windowY);

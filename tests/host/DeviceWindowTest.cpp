@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace {
 class DeviceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Real GL without a display.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
         std::string reason;
         ASSERT_TRUE(host::DeviceWindow::open(reason)) << reason;
         surface_ = host::DeviceWindow::createSurface();

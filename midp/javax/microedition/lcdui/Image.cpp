@@ -1,16 +1,22 @@
 #include "javax/microedition/lcdui/Image.h"
 
-#include "java/lang/String.h"
+#include "javax/microedition/lcdui/Graphics.h"
+
+#include <GLES/gl.h>
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
+#include <memory>
 
 namespace javax::microedition::lcdui {
 
+using com::tallowmere::memory::ArrayReference;
+using com::tallowmere::memory::Reference;
+
 namespace {
 
-constexpr uint32_t ALPHA_MASK = 0xFF000000;
+constexpr uint32_t OPAQUE = 0xFF000000;
+constexpr int RGB_COLOR_SCHEME = 24;
 static_assert(std::endian::native == std::endian::little);
 
 // 0xAARRGGBB becomes 0xAABBGGRR, whose bytes on this little-endian machine
@@ -19,22 +25,72 @@ uint32_t textureOrder(uint32_t argb) {
     return (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
 }
 
-} // namespace
+int powerOfTwoAtLeast(int size) {
+    int power = 1;
+    while (power < size) power <<= 1;
+    return power;
+}
 
-Image::Image(int* pixels, int width, int height, int colorScheme, bool flag, bool ownsPixels)
-    : width(width), height(height), colorScheme(colorScheme), flag(flag) {
-    int count = std::max(width, 0) * std::max(height, 0);
-    for (int index = 0; index < count; ++index) {
-        uint32_t argb = static_cast<uint32_t>(pixels[index]);
-        if ((argb & ALPHA_MASK) != ALPHA_MASK) translucent = true;
-        pixels[index] = static_cast<int>(textureOrder(argb));
-    }
-    if (ownsPixels) {
-        this->pixels.reset(pixels);
-    } else {
-        this->pixels = std::make_unique<int[]>(count);
-        std::copy(pixels, pixels + count, this->pixels.get());
+void upload(int x, int y, int width, int height, const void* pixels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+// Linear filtering at the image's right and bottom edges reaches one texel
+// into the padding; a copy of the edge there keeps the edge its own colour.
+void repeatEdgesIntoPadding(const uint32_t* pixels, int width, int height, int texWidth, int texHeight) {
+    const uint32_t* lastRow = pixels + size_t(height - 1) * width;
+    if (height < texHeight) upload(0, height, width, 1, lastRow);
+    if (width < texWidth) {
+        auto column = std::make_unique<uint32_t[]>(height + 1);
+        for (int row = 0; row < height; ++row) column[row] = pixels[size_t(row) * width + width - 1];
+        column[height] = lastRow[width - 1];
+        upload(width, 0, 1, height < texHeight ? height + 1 : height, column.get());
     }
 }
+
+} // namespace
+
+Image::Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, bool freeBuffer)
+    : _width(width), _height(height), _colorScheme(colorScheme), _fromRGB(fromRGB) {
+    glGenTextures(1, &_texture);
+    int texWidth = powerOfTwoAtLeast(width), texHeight = powerOfTwoAtLeast(height);
+    _texWidthInverse = 1.0f / float(texWidth);
+    _texHeightInverse = 1.0f / float(texHeight);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    auto* argb = reinterpret_cast<uint32_t*>(pixels);
+    int count = std::max(width, 0) * std::max(height, 0);
+    for (int index = 0; index < count; ++index) {
+        if ((argb[index] & OPAQUE) != OPAQUE) _translucent = true;
+        argb[index] = textureOrder(argb[index]);
+    }
+    if (count > 0) {
+        upload(0, 0, width, height, argb);
+        repeatEdgesIntoPadding(argb, width, height, texWidth, texHeight);
+    }
+    if (freeBuffer) delete[] pixels;
+}
+
+Image::~Image() {
+    glDeleteTextures(1, &_texture);
+}
+
+Reference<Image> Image::createRGBImage(ArrayReference<int> rgb, int width, int height, bool processAlpha) {
+    int count = width * height;
+    int* pixels = new int[count];
+    for (int index = 0; index < count; ++index) {
+        uint32_t pixel = uint32_t(rgb[index]);
+        pixels[index] = int(processAlpha ? pixel : (pixel & ~OPAQUE) | OPAQUE);
+    }
+    return new Image(pixels, width, height, RGB_COLOR_SCHEME, true, true);
+}
+
+Reference<Graphics> Image::getGraphics() {
+    return nullptr;
+}
+
+void Image::getRGB(ArrayReference<int>, int, int, int, int, int, int) {}
 
 } // namespace javax::microedition::lcdui

@@ -1,35 +1,50 @@
 #pragma once
 
+#include "com/tallowmere/memory/Array.h"
+#include "com/tallowmere/memory/Reference.h"
 #include "java/lang/Object.h"
 
-#include <memory>
+#include <cstdint>
 
 namespace javax::microedition::lcdui {
 
-// An immutable picture. Its pixels are kept in the byte order of a texture,
-// red, green, blue, alpha in memory, ready to be handed to the screen.
+class Graphics;
+
+// An immutable picture, held as one GL texture whose sides are powers of
+// two; the image fills its top-left corner. The pixels are not kept.
 class Image : public java::lang::Object {
 public:
     // `pixels` holds width × height words 0xAARRGGBB, row after row from the
-    // top; they are reordered in place. With ownsPixels the image takes the
-    // array over (it must come from new[]) and the caller leaves it alone;
-    // otherwise the image keeps a copy.
-    Image(int* pixels, int width, int height, int colorScheme, bool flag, bool ownsPixels);
+    // top; they are reordered in place for the upload. With freeBuffer the
+    // image frees the array (it must come from new[]) once uploaded.
+    Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, bool freeBuffer);
+    ~Image() override;
 
-    int getWidth() const { return width; }
-    int getHeight() const { return height; }
-    int getColorScheme() const { return colorScheme; }
-    // True when some pixel is not fully opaque.
-    bool hasAlpha() const { return translucent; }
-    // width × height words whose bytes in memory are red, green, blue, alpha.
-    const int* texturePixels() const { return pixels.get(); }
+    // A copy of width × height pixels from the start of the array; without
+    // processAlpha every pixel is made opaque.
+    static com::tallowmere::memory::Reference<Image>
+    createRGBImage(com::tallowmere::memory::ArrayReference<int> rgb, int width, int height,
+                   bool processAlpha);
 
-    int width = 0;
-    int height = 0;
-    int colorScheme = 0;
-    bool flag = false;
-    bool translucent = false;
-    std::unique_ptr<int[]> pixels;
+    // Images are never drawn into.
+    virtual com::tallowmere::memory::Reference<Graphics> getGraphics();
+    virtual int getHeight() { return _height; }
+    virtual void getRGB(com::tallowmere::memory::ArrayReference<int> rgb, int offset, int scanlength, int x,
+                        int y, int width, int height);
+    virtual int getWidth() { return _width; }
+    virtual int getColorScheme() { return _colorScheme; }
+
+    // True when some pixel is not fully opaque; such images draw blended.
+    bool hasAlpha() const { return _translucent; }
+
+    int _width = 0;
+    int _height = 0;
+    int _colorScheme = 0;
+    bool _fromRGB = false;
+    uint32_t _texture = 0;
+    bool _translucent = false;
+    float _texWidthInverse = 0;
+    float _texHeightInverse = 0;
 };
 
 } // namespace javax::microedition::lcdui
