@@ -2,6 +2,7 @@
 
 #include "defaultpkg/Interfaces.h"
 
+#include "defaultpkg/AppMDZQuarn/catalogue/Catalogue.h"
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
 #include "defaultpkg/AppMDZQuarn/engine/Database.h"
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
@@ -55,8 +56,8 @@ private:
 using AppMDZQuarnStatics =
     Topics<Application, TestFacility, Sine, StateMachine, Input, Resources, Images, Text, Database, Sound,
            Persistence, Widgets, Scratch, Checkpoint, PathFinding, Effects, Comments, Ranking, Buildings,
-           Room, MazeGeometry, Levels, Sprites, Hero, Chasers, Camera, Play, Viewport, Transitions, MenuLook,
-           Links, Splash>;
+           Room, MazeGeometry, Levels, Catalogue, Sprites, Hero, Chasers, Camera, Play, Viewport, Transitions,
+           MenuLook, Links, Splash>;
 
 } // namespace quarn
 

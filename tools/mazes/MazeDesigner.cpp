@@ -411,6 +411,7 @@ std::optional<DesignedMaze> designMaze(const MazeOrder& order) {
             std::clamp(static_cast<int>(std::lround(wallCount(rng))), MIN_INNER_WALLS, MAX_INNER_WALLS);
         int blockWalls = order.openBlockWalls ? 0 : 2 * order.blocked;
         layWalls(layout, rng, symmetry, std::max(MIN_INNER_WALLS, wanted - blockWalls));
+        if (order.quirk == Quirk::BLANK_POCKET) layout.open({cellId(1, 4), RIGHT});
         if (order.quirk == Quirk::HIDDEN_WALL) layout.close({cellId(3, 0), DOWN});
         if (order.quirk == Quirk::DOTTED_GAP_LOW) layout.open({cellId(4, 3), DOWN});
         if (order.quirk == Quirk::DOTTED_GAP_HIGH) layout.open({cellId(4, 1), DOWN});

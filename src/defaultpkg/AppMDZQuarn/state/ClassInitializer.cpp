@@ -10,6 +10,10 @@ void AppMDZQuarn::__clinit() {
     __clinit0();
     __clinit1();
     __clinit2();
+    __clinit3();
+    __clinit4();
+    __clinit5();
+    __clinit6();
     __clinit7();
     __clinit8();
 }
@@ -56,10 +60,12 @@ void AppMDZQuarn::__clinit2() {
     Buildings::startBuildings();
     Room::startRoom();
     Levels::startLevels();
+    Catalogue::startMazeTextsOfChunk(2);
 }
 
 // The actors and the rules of play.
 void AppMDZQuarn::__clinit7() {
+    Catalogue::startMazeTextsOfChunk(7);
     Sprites::startSprites();
     Hero::startHero();
     Chasers::startChasers();
