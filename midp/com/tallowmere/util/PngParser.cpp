@@ -247,7 +247,7 @@ ByteArray inflate(const Picture& picture) {
     return raw;
 }
 
-bool decodePixels(const Picture& picture, int* pixels) {
+bool rebuildPixels(const Picture& picture, int* pixels) {
     if (picture.colourType == INDEXED && !picture.paletteRead) return false;
     int64_t rawLength = picture.height * rowBytes(picture);
     if (rawLength > INT32_MAX || rawLength > MOST_INFLATION * (int64_t(picture.imageData.size()) + 1))
@@ -276,20 +276,26 @@ void exchangeRedAndBlue(int* pixels, int64_t count) {
 
 } // namespace
 
-Reference<Image> PngParser::parsePNG(Reference<DataInputStream> in) {
+PngParser::Pixels PngParser::decodePixels(Reference<DataInputStream> in) {
     Picture picture;
     readChunks(in.get(), picture);
     if (!hasBelievableSize(picture)) picture.width = picture.height = 0;
     int64_t count = int64_t{picture.width} * picture.height;
-    int* pixels = new int[count]();
+    Pixels decoded{picture.width, picture.height, std::make_unique<int[]>(count)};
+    int* pixels = decoded.argb.get();
     if (count > 0 && isSupported(picture) && !picture.damaged) {
-        if (!decodePixels(picture, pixels)) {
+        if (!rebuildPixels(picture, pixels)) {
             std::fill(pixels, pixels + count, 0);
         } else if (picture.cgbi) {
             exchangeRedAndBlue(pixels, count);
         }
     }
-    return new Image(pixels, picture.width, picture.height, COLOUR_SCHEME, false, true);
+    return decoded;
+}
+
+Reference<Image> PngParser::parsePNG(Reference<DataInputStream> in) {
+    Pixels decoded = decodePixels(in);
+    return new Image(decoded.argb.release(), decoded.width, decoded.height, COLOUR_SCHEME, false, true);
 }
 
 } // namespace com::tallowmere::util

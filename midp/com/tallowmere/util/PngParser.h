@@ -2,6 +2,8 @@
 
 #include "com/tallowmere/memory/Reference.h"
 
+#include <memory>
+
 namespace java::io {
 class DataInputStream;
 }
@@ -21,6 +23,15 @@ public:
     // picture and left open. Never null.
     static memory::Reference<javax::microedition::lcdui::Image>
     parsePNG(memory::Reference<java::io::DataInputStream> in);
+
+    // A decoded picture before it becomes an image: width × height words
+    // 0xAARRGGBB, row after row from the top.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        std::unique_ptr<int[]> argb;
+    };
+    static Pixels decodePixels(memory::Reference<java::io::DataInputStream> in);
 };
 
 } // namespace com::tallowmere::util

@@ -5,6 +5,7 @@
 #include "java/lang/String.h"
 #include "javax/microedition/lcdui/Image.h"
 
+#include "midp/javax/microedition/lcdui/SurfaceFixture.h"
 #include "support/RuntimeValues.h"
 
 #include <cstdint>
@@ -20,8 +21,8 @@ using javax::microedition::lcdui::Image;
 
 namespace {
 
-constexpr int WIDTH = 13;
-constexpr int HEIGHT = 7;
+constexpr int PICTURE_WIDTH = 13;
+constexpr int PICTURE_HEIGHT = 7;
 constexpr int PALETTE_ENTRIES = 20;
 const std::string SIGNATURE = "\x89PNG\r\n\x1A\n";
 
@@ -72,8 +73,8 @@ struct Picture {
     std::vector<uint32_t> expected() const {
         Palette palette = makePalette(alphaEntries);
         std::vector<uint32_t> pixels;
-        for (int y = 0; y < HEIGHT; ++y) {
-            for (int x = 0; x < WIDTH; ++x) {
+        for (int y = 0; y < PICTURE_HEIGHT; ++y) {
+            for (int x = 0; x < PICTURE_WIDTH; ++x) {
                 uint32_t r = valueAt(x, y, 0), g = valueAt(x, y, 1), b = valueAt(x, y, 2),
                          a = valueAt(x, y, 3);
                 if (colourType == PNG_COLOR_TYPE_RGB) a = 0xFF;
@@ -103,8 +104,8 @@ struct Picture {
             },
             nullptr);
         png_set_compression_buffer_size(png, idatSize);
-        png_set_IHDR(png, info, WIDTH, HEIGHT, bitDepth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, PICTURE_WIDTH, PICTURE_HEIGHT, bitDepth, colourType, interlace,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         Palette palette = makePalette(alphaEntries);
         if (colourType == PNG_COLOR_TYPE_PALETTE) {
             png_set_PLTE(png, info, palette.colours.data(), PALETTE_ENTRIES);
@@ -114,10 +115,10 @@ struct Picture {
         png_write_info(png, info);
         if (interlace != PNG_INTERLACE_NONE) png_set_interlace_handling(png);
         int sampleBytes = bitDepth / 8;
-        std::vector<std::vector<png_byte>> rows(HEIGHT);
+        std::vector<std::vector<png_byte>> rows(PICTURE_HEIGHT);
         std::vector<png_bytep> rowPointers;
-        for (int y = 0; y < HEIGHT; ++y) {
-            for (int x = 0; x < WIDTH; ++x) {
+        for (int y = 0; y < PICTURE_HEIGHT; ++y) {
+            for (int x = 0; x < PICTURE_WIDTH; ++x) {
                 for (int channel = 0; channel < channels() * sampleBytes; ++channel) {
                     rows[y].push_back(png_byte(valueAt(x, y, channel / sampleBytes)));
                 }
@@ -131,26 +132,25 @@ struct Picture {
     }
 };
 
-Reference<Image> decode(const std::string& png) {
+Reference<java::io::DataInputStream> streamOf(const std::string& png) {
     Reference<java::io::ByteArrayInputStream> file =
         new java::io::ByteArrayInputStream(testing_support::bytes(png));
     Reference<java::io::DataInputStream> in = new java::io::DataInputStream(file);
     in->skip(SIGNATURE.size());
-    return PngParser::parsePNG(in);
+    return in;
 }
 
-// The image's pixels turned back from the texture's byte order to 0xAARRGGBB.
-std::vector<uint32_t> pixelsOf(const Image& image) {
-    std::vector<uint32_t> pixels;
-    for (int index = 0; index < image.getWidth() * image.getHeight(); ++index) {
-        uint32_t word = static_cast<uint32_t>(image.texturePixels()[index]);
-        pixels.push_back((word & 0xFF00FF00) | (word >> 16 & 0xFF) | (word & 0xFF) << 16);
-    }
-    return pixels;
+PngParser::Pixels decode(const std::string& png) {
+    return PngParser::decodePixels(streamOf(png));
 }
 
-bool allTransparent(const Image& image) {
-    for (uint32_t pixel : pixelsOf(image)) {
+std::vector<uint32_t> pixelsOf(const PngParser::Pixels& decoded) {
+    const int* argb = decoded.argb.get();
+    return std::vector<uint32_t>(argb, argb + decoded.width * decoded.height);
+}
+
+bool allTransparent(const PngParser::Pixels& decoded) {
+    for (uint32_t pixel : pixelsOf(decoded)) {
         if (pixel != 0) return false;
     }
     return true;
@@ -227,14 +227,12 @@ TEST(PngParser, AgreesWithLibpngForEveryFilterAndKind) {
             for (size_t idatSize : {size_t{8192}, size_t{16}}) {
                 Picture picture{.colourType = kind[0], .filter = filter, .alphaEntries = kind[1]};
                 picture.idatSize = idatSize;
-                Reference<Image> image = decode(picture.write());
+                PngParser::Pixels decoded = decode(picture.write());
                 SCOPED_TRACE(testing::Message() << "colour type " << kind[0] << ", alpha entries " << kind[1]
                                                 << ", filter " << filter << ", IDAT size " << idatSize);
-                ASSERT_EQ(image->getWidth(), WIDTH);
-                ASSERT_EQ(image->getHeight(), HEIGHT);
-                EXPECT_EQ(image->getColorScheme(), 24);
-                EXPECT_EQ(pixelsOf(*image), picture.expected());
-                EXPECT_EQ(image->hasAlpha(), kind[0] == PNG_COLOR_TYPE_RGB_ALPHA || kind[1] > 0);
+                ASSERT_EQ(decoded.width, PICTURE_WIDTH);
+                ASSERT_EQ(decoded.height, PICTURE_HEIGHT);
+                EXPECT_EQ(pixelsOf(decoded), picture.expected());
             }
         }
     }
@@ -244,19 +242,19 @@ TEST(PngParser, ReadsTheVariantWithRawDataAndRedAndBlueExchanged) {
     // Stored as blue, green, red, alpha, with a filter byte before each row.
     std::string raw;
     std::vector<uint32_t> expected;
-    for (int y = 0; y < HEIGHT; ++y) {
+    for (int y = 0; y < PICTURE_HEIGHT; ++y) {
         raw += '\0';
-        for (int x = 0; x < WIDTH; ++x) {
+        for (int x = 0; x < PICTURE_WIDTH; ++x) {
             int b = sample(x, y, 0), g = sample(x, y, 1), r = sample(x, y, 2), a = sample(x, y, 3);
             raw += {char(b), char(g), char(r), char(a)};
             expected.push_back(uint32_t(a) << 24 | r << 16 | g << 8 | b);
         }
     }
     std::string png = pngOf({{"CgBI", std::string("\x50\x00\x20\x06", 4)},
-                             {"IHDR", headerData(WIDTH, HEIGHT, PNG_COLOR_TYPE_RGB_ALPHA)},
+                             {"IHDR", headerData(PICTURE_WIDTH, PICTURE_HEIGHT, PNG_COLOR_TYPE_RGB_ALPHA)},
                              {"IDAT", deflated(raw, RAW_WINDOW)},
                              {"IEND", ""}});
-    EXPECT_EQ(pixelsOf(*decode(png)), expected);
+    EXPECT_EQ(pixelsOf(decode(png)), expected);
 }
 
 TEST(PngParser, GivesKindsItDoesNotDecodeTransparentAtTheirSize) {
@@ -266,10 +264,10 @@ TEST(PngParser, GivesKindsItDoesNotDecodeTransparentAtTheirSize) {
         {.colourType = PNG_COLOR_TYPE_RGB, .interlace = PNG_INTERLACE_ADAM7},
     };
     for (const Picture& kind : kinds) {
-        Reference<Image> image = decode(kind.write());
-        EXPECT_EQ(image->getWidth(), WIDTH);
-        EXPECT_EQ(image->getHeight(), HEIGHT);
-        EXPECT_TRUE(allTransparent(*image));
+        PngParser::Pixels decoded = decode(kind.write());
+        EXPECT_EQ(decoded.width, PICTURE_WIDTH);
+        EXPECT_EQ(decoded.height, PICTURE_HEIGHT);
+        EXPECT_TRUE(allTransparent(decoded));
     }
 }
 
@@ -283,11 +281,11 @@ TEST(PngParser, WalksOnPastEmptyChunksUntilTheEnd) {
         withEmpty.push_back(chunk);
     }
     ASSERT_GT(withEmpty.size(), chunks.size() + 2);
-    EXPECT_EQ(pixelsOf(*decode(pngOf(withEmpty))), picture.expected());
+    EXPECT_EQ(pixelsOf(decode(pngOf(withEmpty))), picture.expected());
 
     withEmpty.pop_back();
     EXPECT_EQ(withEmpty.back().type, "IDAT");
-    EXPECT_EQ(pixelsOf(*decode(pngOf(withEmpty))), picture.expected());
+    EXPECT_EQ(pixelsOf(decode(pngOf(withEmpty))), picture.expected());
 }
 
 TEST(PngParser, GivesDamagedPicturesTransparent) {
@@ -300,11 +298,11 @@ TEST(PngParser, GivesDamagedPicturesTransparent) {
     for (const Chunk& chunk : chunksOf(indexed.write())) {
         if (chunk.type != "PLTE") noPalette.push_back(chunk);
     }
-    std::string badFilter(1 + 3 * WIDTH, '\x01');
+    std::string badFilter(1 + 3 * PICTURE_WIDTH, '\x01');
     badFilter[0] = 5;
-    std::string cutRows(3 * WIDTH, '\0');
+    std::string cutRows(3 * PICTURE_WIDTH, '\0');
     auto rgb = [](const std::string& raw) {
-        return pngOf({{"IHDR", headerData(WIDTH, 1, PNG_COLOR_TYPE_RGB)},
+        return pngOf({{"IHDR", headerData(PICTURE_WIDTH, 1, PNG_COLOR_TYPE_RGB)},
                       {"IDAT", deflated(raw, ZLIB_WINDOW)},
                       {"IEND", ""}});
     };
@@ -315,9 +313,9 @@ TEST(PngParser, GivesDamagedPicturesTransparent) {
         {"data short of the rows", rgb(cutRows)},
     };
     for (const auto& [what, png] : cases) {
-        Reference<Image> image = decode(png);
-        EXPECT_GT(image->getWidth() * image->getHeight(), 0) << what;
-        EXPECT_TRUE(allTransparent(*image)) << what;
+        PngParser::Pixels decoded = decode(png);
+        EXPECT_GT(decoded.width * decoded.height, 0) << what;
+        EXPECT_TRUE(allTransparent(decoded)) << what;
     }
 }
 
@@ -326,15 +324,26 @@ TEST(PngParser, SurvivesCutAndFlippedPictures) {
     picture.idatSize = 40;
     std::string png = picture.write();
     for (size_t length = SIGNATURE.size(); length < png.size(); ++length) {
-        Reference<Image> image = decode(png.substr(0, length));
-        if (image->getWidth() == 0) continue;
-        EXPECT_EQ(image->getWidth(), WIDTH) << length;
-        std::vector<uint32_t> pixels = pixelsOf(*image);
-        EXPECT_TRUE(allTransparent(*image) || pixels == picture.expected()) << length;
+        PngParser::Pixels decoded = decode(png.substr(0, length));
+        if (decoded.width == 0) continue;
+        EXPECT_EQ(decoded.width, PICTURE_WIDTH) << length;
+        EXPECT_TRUE(allTransparent(decoded) || pixelsOf(decoded) == picture.expected()) << length;
     }
     for (size_t bit = SIGNATURE.size() * 8; bit < png.size() * 8; ++bit) {
         std::string flipped = png;
         flipped[bit / 8] ^= char(1 << bit % 8);
         decode(flipped);
+    }
+}
+
+class PngImages : public glorp_test::SurfaceFixture {};
+
+TEST_F(PngImages, AreMadeFromTheDecodedPixels) {
+    for (int colourType : {PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA}) {
+        Reference<Image> image = PngParser::parsePNG(streamOf(Picture{.colourType = colourType}.write()));
+        EXPECT_EQ(image->getWidth(), PICTURE_WIDTH);
+        EXPECT_EQ(image->getHeight(), PICTURE_HEIGHT);
+        EXPECT_EQ(image->getColorScheme(), 24);
+        EXPECT_EQ(image->hasAlpha(), colourType == PNG_COLOR_TYPE_RGB_ALPHA);
     }
 }
