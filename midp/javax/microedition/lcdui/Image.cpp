@@ -1,5 +1,9 @@
 #include "javax/microedition/lcdui/Image.h"
 
+#include "com/tallowmere/util/PngParser.h"
+#include "java/io/DataInputStream.h"
+#include "java/io/InputStream.h"
+#include "java/lang/Class.h"
 #include "javax/microedition/lcdui/Graphics.h"
 
 #include <GLES/gl.h>
@@ -75,6 +79,17 @@ Image::Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, 
 
 Image::~Image() {
     glDeleteTextures(1, &_texture);
+}
+
+Reference<Image> Image::createImage(Reference<java::lang::String> name) {
+    return createImage(Reference<java::lang::Class>(new java::lang::Class())->getResourceAsStream(name));
+}
+
+Reference<Image> Image::createImage(Reference<java::io::InputStream> stream) {
+    if (!stream) return nullptr;
+    Reference<java::io::DataInputStream> data = new java::io::DataInputStream(stream);
+    data->readLong(); // the signature, taken as it is
+    return com::tallowmere::util::PngParser::parsePNG(data);
 }
 
 Reference<Image> Image::createRGBImage(ArrayReference<int> rgb, int width, int height, bool processAlpha) {

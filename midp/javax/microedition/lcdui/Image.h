@@ -3,8 +3,13 @@
 #include "com/tallowmere/memory/Array.h"
 #include "com/tallowmere/memory/Reference.h"
 #include "java/lang/Object.h"
+#include "java/lang/String.h"
 
 #include <cstdint>
+
+namespace java::io {
+class InputStream;
+}
 
 namespace javax::microedition::lcdui {
 
@@ -20,6 +25,13 @@ public:
     Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, bool freeBuffer);
     ~Image() override;
 
+    // The PNG picture of a bundle resource; null when the bundle has none of
+    // that name.
+    static com::tallowmere::memory::Reference<Image>
+    createImage(com::tallowmere::memory::Reference<java::lang::String> name);
+    // The PNG picture that the stream holds, signature first; null for no stream.
+    static com::tallowmere::memory::Reference<Image>
+    createImage(com::tallowmere::memory::Reference<java::io::InputStream> stream);
     // A copy of width × height pixels from the start of the array; without
     // processAlpha every pixel is made opaque.
     static com::tallowmere::memory::Reference<Image>
