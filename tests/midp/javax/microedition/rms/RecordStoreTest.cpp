@@ -65,6 +65,12 @@ TEST_F(RecordStores, AreMadeOnlyWhenAllowed) {
     EXPECT_GT(store->getSizeAvailable(), 0);
 }
 
+TEST_F(RecordStores, ThatCannotBeMadeAreReported) {
+    writeWholeFile(documents / "a file", "");
+    host::useDocumentsDirectory(documents / "a file/saves");
+    EXPECT_FALSE(open(true));
+}
+
 TEST_F(RecordStores, KeepRecordsInTheirFileFormat) {
     Reference<RecordStore> store = open();
     std::string options = pattern(794, 1);

@@ -11,6 +11,7 @@
 #include "support/RuntimeValues.h"
 #include "support/ScratchFolder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 using com::tallowmere::memory::Reference;
@@ -42,6 +43,7 @@ protected:
 };
 
 std::string readAll(Reference<InputStream> in, int asked = 100000) {
+    if (!in) return "(no stream)";
     java::io::ByteArray buffer = new com::tallowmere::memory::Array<char>(asked);
     return stringOf(buffer, in->read(buffer, 0, asked));
 }
@@ -66,10 +68,20 @@ TEST_F(Files, ThatAreMissingGiveNoStream) {
     EXPECT_FALSE(finder->getResourceAsStream(text(u"missing.png"), false));
     EXPECT_FALSE(finder->getResourceAsStream(u"/missing.png"));
     EXPECT_FALSE(File(text(u"db"), true).write(false));
+    EXPECT_FALSE(File(text(u"no such folder/f"), false).write(false));
+    EXPECT_FALSE(File(text(u"no such folder/f"), false).replace());
+}
+
+TEST_F(Files, KeepPathsTheSystemGaveThemEvenWhenTheyAreNotUtf8) {
+    std::string folder = bundle / "odd \xFF\xC3 name";
+    std::filesystem::create_directory(folder);
+    host::useBundleDirectory(folder);
+    writeWholeFile(folder + "/db", "tables");
+    EXPECT_EQ(readAll(resource(u"db")), "tables");
 }
 
 TEST_F(Files, InTheDocumentsFolderAreMadeByWritingAndNamedInAnyLetters) {
-    const char16_t* name = u"sp\u00E4ter gespeichert \u2605.rs";
+    const char16_t* name = u"sp\u00E4ter gespeichert \u2605\U0001F600.rs";
     EXPECT_FALSE(document(name));
     {
         Reference<OutputStream> out = File(text(name), false).write(false);
@@ -77,7 +89,7 @@ TEST_F(Files, InTheDocumentsFolderAreMadeByWritingAndNamedInAnyLetters) {
         out->write('A');
         out->write(bytes("xBCx"), 1, 2);
     }
-    EXPECT_EQ(readWholeFile(documents / "sp\xC3\xA4ter gespeichert \xE2\x98\x85.rs"), "ABC");
+    EXPECT_EQ(readWholeFile(documents / "sp\xC3\xA4ter gespeichert \xE2\x98\x85\xF0\x9F\x98\x80.rs"), "ABC");
     {
         Reference<OutputStream> out = File(text(name), false).write(true);
         out->write(bytes("DE"));
