@@ -33,6 +33,7 @@ constexpr double BAND_3_FROM = 21.5;
 constexpr double BAND_4_FROM = 25.0;
 constexpr double EDGE = 0.02;
 constexpr int SEEDS_PER_SLOT = 24;
+constexpr int SETTLING_ROUNDS = 30;
 // What a quick player spends besides walking: a look before the first stroke
 // and a glance for every civilian.
 constexpr int LOOK_MS = 1500;
@@ -352,7 +353,7 @@ private:
     // Redesigns whatever breaks a catalogue-wide rule: a failed design, a
     // mirror twin, a quirky maze on a fixed rank.
     bool settle() {
-        for (int round = 0; round < 12; ++round) {
+        for (int round = 0; round < SETTLING_ROUNDS; ++round) {
             std::vector<size_t> redo;
             std::set<std::string> keys;
             for (const GivenMaze& g : GIVEN_MAZES) keys.insert(mirrorKey(g.text));
@@ -366,7 +367,12 @@ private:
             rankSlots();
             for (size_t i = 0; i < slots_.size(); ++i)
                 if (slots_[i].maze && slots_[i].index >= 0 && isFixedRank(finalRank_[i])) redo.push_back(i);
-            std::printf("round %d: %zu to redesign\n", round, redo.size());
+            std::printf("round %d: %zu to redesign", round, redo.size());
+            for (size_t i : redo)
+                std::printf(" (rank %d, %d civilians, %d blocks%s)", slots_[i].rank,
+                            slots_[i].order.civilians, slots_[i].order.blocked,
+                            slots_[i].maze ? "" : ", no design");
+            std::printf("\n");
             if (redo.empty()) return true;
             for (size_t i : redo) {
                 ++slots_[i].reseeds;

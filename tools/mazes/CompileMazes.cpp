@@ -6,7 +6,6 @@
 
 #include "CataloguePlan.h"
 #include "MazeFile.h"
-#include "RouteSolver.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -17,37 +16,6 @@
 using namespace mazes;
 
 namespace {
-
-// What a level properties word can carry: the difficulty in its low half,
-// the par time in its high half, read back with sign extension.
-constexpr int LARGEST_DIFFICULTY = 65535;
-constexpr int LARGEST_PAR_MS = 32767;
-
-std::vector<std::string> catalogueBreaches(const CatalogueFile& file, const std::string& fileName) {
-    std::vector<std::string> errors = file.errors;
-    auto fail = [&](const MazeEntry& e, const std::string& reason) {
-        errors.push_back(fileName + ":" + std::to_string(e.line) + ": maze " + std::to_string(e.index) +
-                         ": " + reason);
-    };
-    if (file.entries.size() != CATALOGUE_SIZE)
-        errors.push_back(fileName + ": holds " + std::to_string(file.entries.size()) + " mazes, not 503");
-    std::map<std::string, int> seen, labels;
-    for (size_t i = 0; i < file.entries.size(); ++i) {
-        const MazeEntry& e = file.entries[i];
-        if (e.index != static_cast<int>(i)) fail(e, "stands in place " + std::to_string(i));
-        if (e.difficulty < 0 || e.difficulty > LARGEST_DIFFICULTY)
-            fail(e, "difficulty does not fit its half of the word");
-        if (e.parMs < 0 || e.parMs > LARGEST_PAR_MS) fail(e, "par time does not fit its half of the word");
-        auto label = labels.emplace(e.label, e.index);
-        if (!label.second) fail(e, "has the label of maze " + std::to_string(label.first->second));
-        if (e.text.size() != TEXT_LENGTH) continue;
-        auto twin = seen.emplace(mirrorKey(e.text), e.index);
-        if (!twin.second) fail(e, "is maze " + std::to_string(twin.first->second) + " mirrored");
-        if (ruleBreaches(e.text).empty() && countRescues(MazeGraph::of(e.text), 1) == 0)
-            fail(e, "no route frees every civilian");
-    }
-    return errors;
-}
 
 const char* GENERATED_NOTE =
     "// Made by maze-compiler from the catalogue file; change that file, not this one.\n";
@@ -103,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     CatalogueFile file = readCatalogue(in, fileName);
-    std::vector<std::string> errors = catalogueBreaches(file, fileName);
+    std::vector<std::string> errors = catalogueBreaches(file, fileName, CATALOGUE_SIZE);
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     if (!errors.empty()) return 1;
     if (!writeWhole(argv[2], namesHeader(file.entries)) || !writeWhole(argv[3], tableHeader(file.entries))) {

@@ -11,14 +11,16 @@ namespace {
 
 constexpr int MIN_INNER_WALLS = 4;
 constexpr int MAX_INNER_WALLS = 20;
-constexpr double TYPICAL_INNER_WALLS = 13.5;
+constexpr double TYPICAL_INNER_WALLS = 14.5;
 constexpr double INNER_WALL_SPREAD = 3.5;
 // A maze with fewer routes than this is a corridor, not a puzzle.
 constexpr uint64_t FEWEST_ROUTES = 4;
-constexpr double CORNER_CHANCE = 0.32;
+constexpr double CORNER_CHANCE = 0.29;
 // Start and exit side by side make a dull maze; some are kept.
-constexpr double NEIGHBOUR_ENDS_KEPT = 0.5;
-constexpr double OUTER_BLOCK_CHANCE = 0.17;
+constexpr double NEIGHBOUR_ENDS_KEPT = 0.9;
+constexpr double OUTER_BLOCK_CHANCE = 0.15;
+// Where registration is left to wall a block in, a side or so is written anyway.
+constexpr double WRITTEN_BLOCK_SIDE_CHANCE = 0.15;
 constexpr double SYMMETRY_CHANCE = 0.45;
 constexpr double HARDNESS_TOLERANCE = 0.35;
 constexpr int LAYOUT_TRIES = 80;
@@ -253,6 +255,9 @@ void writeBlocks(Layout& layout, Rng& rng, bool leaveWallsOpen, int sparedCell, 
             layout.open({cell, sparedSide});
         } else if (!leaveWallsOpen) {
             layout.enclose(cell);
+        } else {
+            for (Direction d : DIRECTIONS)
+                if (chance(rng, WRITTEN_BLOCK_SIDE_CHANCE)) layout.close({cell, d});
         }
     }
 }

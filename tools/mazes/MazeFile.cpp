@@ -1,9 +1,11 @@
 #include "MazeFile.h"
 
 #include "MazeGrid.h"
+#include "RouteSolver.h"
 
 #include <cctype>
 #include <istream>
+#include <map>
 #include <ostream>
 
 namespace mazes {
@@ -18,6 +20,11 @@ std::string trimmed(const std::string& s) {
     size_t a = s.find_first_not_of(" \t\r"), b = s.find_last_not_of(" \t\r");
     return a == std::string::npos ? "" : s.substr(a, b - a + 1);
 }
+
+// What a level properties word can carry: the difficulty in its low half,
+// the par time in its high half, read back with sign extension.
+constexpr int LARGEST_DIFFICULTY = 65535;
+constexpr int LARGEST_PAR_MS = 32767;
 
 bool parseNumber(const std::string& s, int& value) {
     std::string t = trimmed(s);
@@ -122,6 +129,34 @@ CatalogueFile readCatalogue(std::istream& in, const std::string& fileName) {
         file.entries.push_back(entry);
     }
     return file;
+}
+
+std::vector<std::string> catalogueBreaches(const CatalogueFile& file, const std::string& fileName,
+                                           size_t mazes) {
+    std::vector<std::string> errors = file.errors;
+    auto fail = [&](const MazeEntry& e, const std::string& reason) {
+        errors.push_back(fileName + ":" + std::to_string(e.line) + ": maze " + std::to_string(e.index) +
+                         ": " + reason);
+    };
+    if (file.entries.size() != mazes)
+        errors.push_back(fileName + ": holds " + std::to_string(file.entries.size()) + " mazes, not " +
+                         std::to_string(mazes));
+    std::map<std::string, int> seen, labels;
+    for (size_t i = 0; i < file.entries.size(); ++i) {
+        const MazeEntry& e = file.entries[i];
+        if (e.index != static_cast<int>(i)) fail(e, "stands in place " + std::to_string(i));
+        if (e.difficulty < 0 || e.difficulty > LARGEST_DIFFICULTY)
+            fail(e, "difficulty does not fit its half of the word");
+        if (e.parMs < 0 || e.parMs > LARGEST_PAR_MS) fail(e, "par time does not fit its half of the word");
+        auto label = labels.emplace(e.label, e.index);
+        if (!label.second) fail(e, "has the label of maze " + std::to_string(label.first->second));
+        if (e.text.size() != TEXT_LENGTH) continue;
+        auto twin = seen.emplace(mirrorKey(e.text), e.index);
+        if (!twin.second) fail(e, "is maze " + std::to_string(twin.first->second) + " mirrored");
+        if (ruleBreaches(e.text).empty() && countRescues(MazeGraph::of(e.text), 1) == 0)
+            fail(e, "no route frees every civilian");
+    }
+    return errors;
 }
 
 void writeCatalogue(std::ostream& out, const std::vector<MazeEntry>& entries, const std::string& preamble) {

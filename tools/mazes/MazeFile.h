@@ -33,6 +33,11 @@ struct CatalogueFile {
 };
 
 CatalogueFile readCatalogue(std::istream& in, const std::string& fileName);
+// Everything that keeps the file from being the game's catalogue: the errors
+// of reading, then the wrong count, order, labels, word limits, mirror twins
+// and mazes where no route frees everyone.
+std::vector<std::string> catalogueBreaches(const CatalogueFile& file, const std::string& fileName,
+                                           size_t mazes);
 void writeCatalogue(std::ostream& out, const std::vector<MazeEntry>& entries, const std::string& preamble);
 std::string labelFromName(const std::string& name);
 

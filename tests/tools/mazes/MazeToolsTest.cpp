@@ -178,3 +178,44 @@ TEST(MazeDesigner, DesignsToOrder) {
         if (isCivilianChar(maze->text[textIndexOfCell(cell)])) numbers += maze->text[textIndexOfCell(cell)];
     EXPECT_EQ(numbers, "01234567");
 }
+
+TEST(MazeFile, CatalogueBreachesStopTheBuild) {
+    auto entryOf = [](int index, const std::string& text) {
+        MazeEntry e;
+        e.index = index;
+        e.name = "Maze " + std::to_string(index);
+        e.label = labelFromName(e.name);
+        e.difficulty = 2;
+        e.parMs = 9000;
+        e.text = text;
+        e.line = 1 + 6 * index;
+        return e;
+    };
+    CatalogueFile good;
+    good.entries = {entryOf(0, GIVEN_MAZES[0].text), entryOf(1, GIVEN_MAZES[1].text)};
+    EXPECT_TRUE(catalogueBreaches(good, "mazes.txt", 2).empty());
+
+    // A civilian at the end of a blind alley can be reached but never left.
+    std::string stranded = withChar(withChar(GIVEN_MAZES[0].text, 8, 11, '|'), 9, 11, '3');
+    struct Case {
+        std::vector<MazeEntry> entries;
+        size_t mazes;
+        const char* error;
+    } cases[] = {
+        {{entryOf(0, GIVEN_MAZES[0].text)}, 2, "holds 1 mazes, not 2"},
+        {{entryOf(0, GIVEN_MAZES[0].text), entryOf(1, mirrored(GIVEN_MAZES[0].text, true, true))},
+         2,
+         "maze 1: is maze 0 mirrored"},
+        {{entryOf(0, GIVEN_MAZES[0].text), entryOf(0, GIVEN_MAZES[1].text)}, 2, "maze 0: stands in place 1"},
+        {{entryOf(0, stranded)}, 1, "no route frees every civilian"},
+    };
+    for (Case& c : cases) {
+        CatalogueFile file;
+        file.entries = c.entries;
+        EXPECT_TRUE(mentions(catalogueBreaches(file, "mazes.txt", c.mazes), c.error)) << c.error;
+    }
+    CatalogueFile tooLong = good;
+    tooLong.entries[1].parMs = 40000;
+    EXPECT_TRUE(
+        mentions(catalogueBreaches(tooLong, "mazes.txt", 2), "mazes.txt:7: maze 1: par time does not fit"));
+}
