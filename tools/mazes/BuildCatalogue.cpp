@@ -33,7 +33,8 @@ constexpr double BAND_3_FROM = 21.5;
 constexpr double BAND_4_FROM = 25.0;
 constexpr double EDGE = 0.02;
 constexpr int SEEDS_PER_SLOT = 24;
-constexpr int SETTLING_ROUNDS = 30;
+constexpr int SETTLING_ROUNDS = 40;
+constexpr int STUCK_AFTER = 8;
 // What a quick player spends besides walking: a look before the first stroke
 // and a glance for every civilian.
 constexpr int LOOK_MS = 1500;
@@ -369,11 +370,29 @@ private:
                 if (slots_[i].maze && slots_[i].index >= 0 && isFixedRank(finalRank_[i])) redo.push_back(i);
             std::printf("round %d: %zu to redesign", round, redo.size());
             for (size_t i : redo)
-                std::printf(" (rank %d, %d civilians, %d blocks%s)", slots_[i].rank,
-                            slots_[i].order.civilians, slots_[i].order.blocked,
-                            slots_[i].maze ? "" : ", no design");
+                std::printf(" (rank %d, %d civilians, %d blocks, open %d, pocket %d, quirk %d%s)",
+                            slots_[i].rank, slots_[i].order.civilians, slots_[i].order.blocked,
+                            slots_[i].order.openBlockWalls, slots_[i].order.pocket,
+                            static_cast<int>(slots_[i].order.quirk), slots_[i].maze ? "" : ", no design");
             std::printf("\n");
             if (redo.empty()) return true;
+            std::vector<size_t> stuck;
+            for (size_t i : redo)
+                if (!slots_[i].maze && slots_[i].reseeds >= STUCK_AFTER && slots_[i].index < 0)
+                    stuck.push_back(i);
+            for (size_t i : stuck) {
+                // Trade crowds with a neighbour of the same band: the band keeps its counts.
+                for (size_t j = 0; j < slots_.size(); ++j) {
+                    size_t other = (i + 1 + j * 7) % slots_.size();
+                    Slot& a = slots_[i];
+                    Slot& b = slots_[other];
+                    if (b.band != a.band || b.index >= 0 || b.order.civilians <= a.order.civilians) continue;
+                    std::swap(a.order.civilians, b.order.civilians);
+                    a.reseeds = b.reseeds = 0;
+                    redo.push_back(other);
+                    break;
+                }
+            }
             for (size_t i : redo) {
                 ++slots_[i].reseeds;
                 if (slots_[i].reseeds > 3) {

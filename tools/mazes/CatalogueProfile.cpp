@@ -34,6 +34,10 @@ bool closedAt(const std::string& t, int x, int y) {
 } // namespace
 
 void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
+    if (entries.empty()) {
+        std::fprintf(out, "no mazes\n");
+        return;
+    }
     std::map<char, int> cells, vertical, horizontal, posts;
     std::map<int, int> civilians, blocks;
     std::vector<int> plainPerText, closedPerText;
@@ -46,6 +50,7 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         std::vector<int> civilians, pars;
         std::vector<uint64_t> routes, rescues;
         std::vector<double> hardness;
+        std::vector<double> parShare; // best walk with a look, as a share of par
         int withBlocks = 0, across = 0;
     };
     std::vector<BandFigures> bands(BAND_COUNT);
@@ -118,6 +123,7 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         bf.routes.push_back(rc.routes);
         bf.rescues.push_back(rc.fullRescues);
         bf.hardness.push_back(rc.hardness());
+        bf.parShare.push_back((rc.bestRescueWalkMs + 1500.0 + 250.0 * g.civilianCount) / e.parMs);
         bf.withBlocks += g.blocked != 0;
         bf.across += !col && !row;
         difficulties.push_back(e.difficulty);
@@ -166,27 +172,31 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         out, "difficulty sum %.0f, average %d; par times %zu distinct, correlation with difficulty %.2f\n",
         sum, static_cast<int>(sum) / static_cast<int>(difficulties.size()), distinctPars.size(),
         sxy / std::sqrt(sxx * syy));
-    std::fprintf(out, "band   texts  civilians(range median mean)  blocks  across  par(min mean max)  "
-                      "routes(median)  rescues(median, most)  hardness(min max)\n");
+    std::fprintf(out,
+                 "band   texts  civilians(range median mean)  blocks  across  par(min mean max)  "
+                 "routes(median fewest)  rescues(median, most)  hardness(min max)  walk+look/par(max)\n");
     for (int b = 0; b < BAND_COUNT; ++b) {
         const BandFigures& f = bands[b];
         if (f.civilians.empty()) continue;
         double meanCivilians =
             std::accumulate(f.civilians.begin(), f.civilians.end(), 0.0) / f.civilians.size();
         double meanPar = std::accumulate(f.pars.begin(), f.pars.end(), 0.0) / f.pars.size();
-        std::fprintf(out,
-                     "%4d-%-4d %4zu   %2d-%-2d %d %.1f               %3d    %3d   %5d %5.0f %5d   %10llu   "
-                     "%10llu %4llu   %6.2f %6.2f\n",
-                     BANDS[b].lowestDifficulty, BANDS[b].highestDifficulty, f.civilians.size(),
-                     *std::min_element(f.civilians.begin(), f.civilians.end()),
-                     *std::max_element(f.civilians.begin(), f.civilians.end()), median(f.civilians),
-                     meanCivilians, f.withBlocks, f.across, *std::min_element(f.pars.begin(), f.pars.end()),
-                     meanPar, *std::max_element(f.pars.begin(), f.pars.end()),
-                     static_cast<unsigned long long>(median(f.routes)),
-                     static_cast<unsigned long long>(median(f.rescues)),
-                     static_cast<unsigned long long>(*std::max_element(f.rescues.begin(), f.rescues.end())),
-                     *std::min_element(f.hardness.begin(), f.hardness.end()),
-                     *std::max_element(f.hardness.begin(), f.hardness.end()));
+        std::fprintf(
+            out,
+            "%4d-%-4d %4zu   %2d-%-2d %d %.1f               %3d    %3d   %5d %5.0f %5d   %10llu %4llu   "
+            "%10llu %4llu   %6.2f %6.2f   %.2f\n",
+            BANDS[b].lowestDifficulty, BANDS[b].highestDifficulty, f.civilians.size(),
+            *std::min_element(f.civilians.begin(), f.civilians.end()),
+            *std::max_element(f.civilians.begin(), f.civilians.end()), median(f.civilians), meanCivilians,
+            f.withBlocks, f.across, *std::min_element(f.pars.begin(), f.pars.end()), meanPar,
+            *std::max_element(f.pars.begin(), f.pars.end()),
+            static_cast<unsigned long long>(median(f.routes)),
+            static_cast<unsigned long long>(*std::min_element(f.routes.begin(), f.routes.end())),
+            static_cast<unsigned long long>(median(f.rescues)),
+            static_cast<unsigned long long>(*std::max_element(f.rescues.begin(), f.rescues.end())),
+            *std::min_element(f.hardness.begin(), f.hardness.end()),
+            *std::max_element(f.hardness.begin(), f.hardness.end()),
+            *std::max_element(f.parShare.begin(), f.parShare.end()));
     }
 }
 

@@ -11,14 +11,16 @@ namespace {
 
 constexpr int MIN_INNER_WALLS = 4;
 constexpr int MAX_INNER_WALLS = 20;
-constexpr double TYPICAL_INNER_WALLS = 14.5;
+constexpr double TYPICAL_INNER_WALLS = 15.5;
 constexpr double INNER_WALL_SPREAD = 3.5;
 // A maze with fewer routes than this is a corridor, not a puzzle.
-constexpr uint64_t FEWEST_ROUTES = 4;
+constexpr uint64_t FEWEST_ROUTES = 6;
+// Floor that no route can use reads as filler.
+constexpr int MOST_BLIND_CELLS = 3;
 constexpr double CORNER_CHANCE = 0.29;
 // Start and exit side by side make a dull maze; some are kept.
 constexpr double NEIGHBOUR_ENDS_KEPT = 0.9;
-constexpr double OUTER_BLOCK_CHANCE = 0.15;
+constexpr double OUTER_BLOCK_CHANCE = 0.2;
 // Where registration is left to wall a block in, a side or so is written anyway.
 constexpr double WRITTEN_BLOCK_SIDE_CHANCE = 0.15;
 constexpr double SYMMETRY_CHANCE = 0.45;
@@ -340,7 +342,7 @@ void scatterOuterPosts(std::string& text, Rng& rng) {
             bool topOrBottom = (y == 0 || y == TEXT_ROWS - 1) && x > 0 && x < TEXT_COLUMNS - 1;
             bool side = (x == 0 || x == TEXT_COLUMNS - 1) && y > 0 && y < TEXT_ROWS - 1;
             char& post = text[y * TEXT_COLUMNS + x];
-            if (post == '+' && (topOrBottom || side) && chance(rng, 0.2)) post = topOrBottom ? '-' : '|';
+            if (post == '+' && (topOrBottom || side) && chance(rng, 0.28)) post = topOrBottom ? '-' : '|';
         }
 }
 
@@ -348,6 +350,7 @@ struct Candidate {
     std::string text;
     RouteCount routes;
     double hardness;
+    int blindCells;
 };
 
 std::string withCivilians(const std::string& base, const std::vector<int>& cells) {
@@ -358,8 +361,8 @@ std::string withCivilians(const std::string& base, const std::vector<int>& cells
 
 bool acceptable(const MazeOrder& order, const Candidate& c) {
     return c.routes.fullRescues >= 1 && c.routes.fullRescues <= static_cast<uint64_t>(order.mostRescues) &&
-           c.routes.routes >= FEWEST_ROUTES && c.hardness >= order.lowestHardness &&
-           c.hardness <= order.highestHardness;
+           c.routes.routes >= FEWEST_ROUTES && c.blindCells <= MOST_BLIND_CELLS &&
+           c.hardness >= order.lowestHardness && c.hardness <= order.highestHardness;
 }
 
 double miss(const MazeOrder& order, const Candidate& c) {
@@ -369,8 +372,10 @@ double miss(const MazeOrder& order, const Candidate& c) {
 }
 
 Candidate evaluate(const std::string& text) {
-    Candidate c{text, countRoutes(MazeGraph::of(text)), 0};
+    MazeGraph graph = MazeGraph::of(text);
+    Candidate c{text, countRoutes(graph), 0, 0};
     c.hardness = c.routes.hardness();
+    c.blindCells = std::popcount(graph.reachableFrom(graph.start, 0) & ~c.routes.walkable);
     return c;
 }
 
@@ -414,7 +419,8 @@ std::optional<DesignedMaze> designMaze(const MazeOrder& order) {
         if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) reserved |= 1u << unnumbered;
         int wanted =
             std::clamp(static_cast<int>(std::lround(wallCount(rng))), MIN_INNER_WALLS, MAX_INNER_WALLS);
-        int blockWalls = order.openBlockWalls ? 0 : 2 * order.blocked;
+        // The walled maze is what the player meets, so blocks count with their sides.
+        int blockWalls = 2 * order.blocked;
         layWalls(layout, rng, symmetry, std::max(MIN_INNER_WALLS, wanted - blockWalls));
         if (order.quirk == Quirk::BLANK_POCKET) layout.open({cellId(1, 4), RIGHT});
         if (order.quirk == Quirk::HIDDEN_WALL) layout.close({cellId(3, 0), DOWN});

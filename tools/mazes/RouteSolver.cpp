@@ -48,6 +48,7 @@ private:
     Subtree visit(int cell, CellSet visited, int stepsTaken, int heading, int walkMs, double chance) {
         CellSet freed = visited & graph_.civilians;
         if (cell == graph_.exit) {
+            result_.walkable |= visited;
             bool everyone = freed == graph_.civilians;
             if (everyone && (result_.bestRescue.empty() || walkMs < result_.bestRescueWalkMs)) {
                 result_.bestRescueWalkMs = walkMs;

@@ -31,6 +31,8 @@ struct RouteCount {
     int shortestRescueCells = 0;
     // Share of the reachable floor that the shortest full rescue walks.
     double coverage = 0;
+    // Cells that some route enters; the rest of the floor is blind alleys.
+    CellSet walkable = 0;
     // One fastest full rescue, the cells in walking order.
     std::vector<int> bestRescue;
 
