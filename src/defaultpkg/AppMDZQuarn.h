@@ -12,23 +12,40 @@
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Sine.h"
 #include "defaultpkg/AppMDZQuarn/engine/Sound.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 #include "defaultpkg/AppMDZQuarn/engine/StateMachine.h"
 #include "defaultpkg/AppMDZQuarn/engine/TestFacility.h"
+#include "defaultpkg/AppMDZQuarn/game/AStar.h"
 #include "defaultpkg/AppMDZQuarn/game/Buildings.h"
 #include "defaultpkg/AppMDZQuarn/game/Camera.h"
+#include "defaultpkg/AppMDZQuarn/game/Chase.h"
 #include "defaultpkg/AppMDZQuarn/game/Chasers.h"
 #include "defaultpkg/AppMDZQuarn/game/Checkpoint.h"
+#include "defaultpkg/AppMDZQuarn/game/CheckpointStore.h"
+#include "defaultpkg/AppMDZQuarn/game/Civilians.h"
+#include "defaultpkg/AppMDZQuarn/game/CommentChoice.h"
 #include "defaultpkg/AppMDZQuarn/game/Comments.h"
+#include "defaultpkg/AppMDZQuarn/game/GameStep.h"
 #include "defaultpkg/AppMDZQuarn/game/Hero.h"
+#include "defaultpkg/AppMDZQuarn/game/HeroSteps.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelChoice.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelObjects.h"
 #include "defaultpkg/AppMDZQuarn/game/Levels.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
+#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
 #include "defaultpkg/AppMDZQuarn/game/PathFinding.h"
 #include "defaultpkg/AppMDZQuarn/game/Play.h"
+#include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
 #include "defaultpkg/AppMDZQuarn/game/Ranking.h"
 #include "defaultpkg/AppMDZQuarn/game/Room.h"
+#include "defaultpkg/AppMDZQuarn/game/RoomBuilding.h"
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
+#include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/game/Sprites.h"
 #include "defaultpkg/AppMDZQuarn/screens/Effects.h"
+#include "defaultpkg/AppMDZQuarn/screens/Layout.h"
 #include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
 #include "defaultpkg/AppMDZQuarn/screens/Splash.h"
 #include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
@@ -79,7 +96,24 @@ class AppMDZQuarn : public virtual java::lang::Object,
                     public IThreadSupport,
                     public IStateMachineHooks,
                     public ICustomResourceSupport,
-                    public quarn::AppMDZQuarnStatics {
+                    public quarn::AppMDZQuarnStatics,
+                    public quarn::MazeGrid,
+                    public quarn::AStar,
+                    public quarn::LevelObjects,
+                    public quarn::HeroSteps,
+                    public quarn::Civilians,
+                    public quarn::Chase,
+                    public quarn::Sidekick,
+                    public quarn::PathDrawing,
+                    public quarn::RoomBuilding,
+                    public quarn::LevelChoice,
+                    public quarn::GameStep,
+                    public quarn::LevelEnd,
+                    public quarn::RankChanges,
+                    public quarn::CommentChoice,
+                    public quarn::CheckpointStore,
+                    public quarn::SoundEffects,
+                    public quarn::Layout {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<
                     APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,

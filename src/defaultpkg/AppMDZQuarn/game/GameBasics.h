@@ -1,0 +1,42 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/Sine.h"
+#include "defaultpkg/AppMDZQuarn/game/Checkpoint.h"
+#include "defaultpkg/AppMDZQuarn/game/Play.h"
+
+#include <cstdint>
+
+namespace defaultpkg::quarn {
+
+// What every rule reads or draws: game time, chance, the sine lookup and
+// cell centres.
+struct GameBasics : Play, Checkpoint, Sine {
+    static constexpr int CELL = 0x36000;       // one 54-pixel cell, 12 fraction bits
+    static constexpr int HALF_CELL = CELL / 2; // 0x1B000
+    static constexpr int FIXED_SHIFT = 12;
+    static constexpr int NO_POSITION = INT32_MIN;
+    static constexpr int FULL_VOLUME = 100;
+
+    // The game clock less the time that passed between storing a checkpoint
+    // and restoring it.
+    static int gameTime();
+
+    // |next| mod n, the lowest integer counting as 0.
+    static int randomBelow(int n);
+    static int randomAbs();
+
+    // Angles in 512ths of a turn; 16.16 results.
+    static int sine(int angle);
+    static int cosine(int angle) { return sine(angle + QUARTER_TURN); }
+    // A distance scaled by sin or cos, formed in 64 bits.
+    static int scaleBy(int trig, int distance) { return static_cast<int>((int64_t(trig) * distance) >> 16); }
+
+    static int cellCentre(int cell) { return (cell * 54 + 27) << FIXED_SHIFT; }
+    static int cellOf(int position) { return position / CELL; }
+
+    // The arctangent approximation used for facings, in 512ths of a turn,
+    // y pointing down.
+    static int angleTowards(int dx, int dy);
+};
+
+} // namespace defaultpkg::quarn

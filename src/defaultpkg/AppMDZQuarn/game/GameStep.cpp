@@ -1,0 +1,176 @@
+#include "defaultpkg/AppMDZQuarn/game/GameStep.h"
+
+#include "defaultpkg/AppMDZQuarn/catalogue/Catalogue.h"
+#include "defaultpkg/AppMDZQuarn/game/AStar.h"
+#include "defaultpkg/AppMDZQuarn/game/Chase.h"
+#include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelChoice.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
+#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
+#include "defaultpkg/AppMDZQuarn/screens/Layout.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
+#include "defaultpkg/Clock.h"
+
+#include <algorithm>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int TICK_MS = 33;
+constexpr int GAME_MUSIC_FIRST = 49;
+constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
+
+} // namespace
+
+bool GameStep::roomHasParTimes() {
+    return LevelEnd::roomParSum() >= 0;
+}
+
+int GameStep::threatBase() {
+    int b = mazeTime[0];
+    if (roomNumLevels > 1) b += b * 15 / 100;
+    return b;
+}
+
+int GameStep::threatTime() {
+    int b = threatBase();
+    int g = rankHistoryGreen[rankHistory_current];
+    int bl = rankHistoryBlue[rankHistory_current];
+    int o = rankHistoryOrange[rankHistory_current];
+    return (3000 - g - bl - o) * (b * 40 / 100) / 3000 + b * 30 / 100;
+}
+
+int GameStep::alarmTime() {
+    int b = threatBase();
+    if (easyMode) return b * 150 / 100;
+    int t = threatTime();
+    return t < SHORT_THREAT_MS ? 1875 : std::min(t, b) * 75 / 100;
+}
+
+int GameStep::lateFreedTime() {
+    int b = threatBase();
+    if (easyMode) return b * 160 / 100;
+    int t = threatTime();
+    return t < SHORT_THREAT_MS ? 2000 : std::min(t, b) * 80 / 100;
+}
+
+int GameStep::firstChaserTick() {
+    int b = threatBase();
+    if (easyMode) return (2 * b) / TICK_MS;
+    int t = threatTime();
+    return t < SHORT_THREAT_MS ? 75 : std::min(t, b) / TICK_MS;
+}
+
+int GameStep::chaserArrivalTime() {
+    int b = threatBase();
+    if (easyMode) return 2 * b;
+    int t = threatTime();
+    if (t < SHORT_THREAT_MS) return SHORT_THREAT_MS;
+    return t > b ? b : t;
+}
+
+int GameStep::timeInState() {
+    return std::min(_clock->getTime(), _timeout) - _entryTime;
+}
+
+void GameStep::tickGame() {
+    // Once a level has ended the state machine moves on; the steps left in
+    // this frame only keep its end posted.
+    if (levelOverType >= 0) {
+        _lastTrigger = LevelEnd::LEVEL_OVER_TRIGGER;
+        return;
+    }
+    int level = currentRoomLevel;
+    if (!levelStartShown && timeInState() > LEVEL_START_MESSAGE_MS) {
+        levelStartShown = true;
+        LevelEnd::fxCreateCoolMsg(LevelEnd::LEVEL_START, TagExpansion::loadedText(LevelEnd::LEVEL_START), 0,
+                                  -1, LevelEnd::SCREEN_MIDDLE_Y, 0);
+    }
+    if (isFirstPlay && timeInState() > FIRST_HELP_MS) {
+        selectedPage = 0;
+        isFirstHelpMenu = true;
+        _lastTrigger = FIRST_HELP_TRIGGER;
+    }
+    if (!goSoundPlayed && gameTick > START_SIGNAL_TICK) {
+        goSoundPlayed = true;
+        GameSounds::play(GameSounds::START_SIGNAL);
+    }
+    if (isThreatened() && !alarmWarningPlayed && gameTime() - levelStartTime > alarmTime()) {
+        alarmWarningPlayed = true;
+        GameSounds::play(GameSounds::THREAT_ALARM);
+    }
+    PathDrawing::tickControls();
+    for (int l = roomNumLevels - 1; l >= 0; --l) sprite_tickAll(l);
+    Chase::tickChaserCreation(0);
+    if (floaterState != 0) {
+        LevelEnd::tickLevelEndFloaters();
+        return;
+    }
+    bool onExit = sprite_col[level][HERO_SLOT] == mazeEndCol[level] &&
+                  sprite_row[level][HERO_SLOT] == mazeEndRow[level];
+    if (isLastRoomLevel(level) && onExit && glorpExitTick >= 0 &&
+        sprite_get(level, KIND_CIVILIAN, ANY, ANY, ANY, OUTFIT_CIVILIAN_FREED, ANY, ANY) < 0 &&
+        sprite_get(level, KIND_CIVILIAN, ANY, ANY, ANY, OUTFIT_CIVILIAN_LEAVING, ANY, ANY) < 0 &&
+        Effects::fxCoolMessagesRunning == 0) {
+        LevelEnd::levelEnd(LevelEnd::SUCCESS, true);
+        return;
+    }
+    if (checkDeadEnd) {
+        checkDeadEnd = false;
+        if (AStar::astar_findPath(level, sprite_col[level][HERO_SLOT], sprite_row[level][HERO_SLOT],
+                                  mazeEndCol[level], mazeEndRow[level], nullptr, true) != AStar::ROUTE_FOUND)
+            LevelEnd::levelEnd(LevelEnd::DEAD_END, true);
+    }
+}
+
+void GameStep::doInitializationsBeforeLevelStart() {
+    anchorX = 0;
+    anchorY = 0;
+    anchor_startLevel = 0;
+    tokensCollected = 0;
+    levelOverType = LevelEnd::PLAYING;
+    levelStartTime = gameTime();
+    levelFinishTime = -1;
+    glorpExitTick = -1;
+    paintGameStateFade = true;
+    lastChaserCreationTime = -1;
+    chaser_nextCreationTick = firstChaserTick();
+    LevelEnd::emptyEffects();
+    gameTick = 0;
+    goSoundPlayed = false;
+    pathToExitExistsSoundPlayed = false;
+    alarmWarningPlayed = false;
+    showEntrySplash = false;
+    hud_flashFrameTime = -1;
+    levelStartShown = false;
+    floaterState = 0;
+    checkDeadEnd = false;
+    PathDrawing::pendingEdgeCount = 0;
+}
+
+void GameStep::hook_initialize() {
+    building_defaultType = -1;
+    building_lastSelectedDifficulty = -1;
+    gameSound = GAME_MUSIC_FIRST;
+    currentLevel = -1;
+    currentLevel_levelNumberInSet = -1;
+    Layout::updateLayoutDependentValues();
+    Catalogue::initializeLevelStrings();
+    LevelChoice::initializeLevelsPlayed(0, EVERY_DIFFICULTY);
+    LevelEnd::initEffects();
+    Layout::updateRankCounter(0);
+}
+
+void GameStep::playCivilianFreeSound(int slot) {
+    if (glorpExitTick >= 0) return;
+    if (tickNumber - lastCivilianFreeSound < FREED_SOUND_SPACING_TICKS) return;
+    int sound = GameSounds::CIVILIAN_FREED_FIRST + slot % 3;
+    if (roomHasParTimes() && LEVEL_MURK_THREAT[building_type] &&
+        gameTime() - levelStartTime > lateFreedTime())
+        sound = GameSounds::CIVILIAN_FREED_LATE;
+    GameSounds::play(sound);
+    lastCivilianFreeSound = tickNumber;
+}
+
+} // namespace defaultpkg::quarn

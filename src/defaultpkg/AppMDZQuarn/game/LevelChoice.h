@@ -1,0 +1,24 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/game/Buildings.h"
+#include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
+#include "defaultpkg/AppMDZQuarn/game/Levels.h"
+
+namespace defaultpkg::quarn {
+
+// Drawing a maze from the catalogue within the building's difficulty band,
+// so that a maze does not come back until its band is used up.
+struct LevelChoice : GameBasics, Levels, Buildings {
+    static constexpr int AVAILABLE = -1;
+    static constexpr int EASIER_CHANCE_PERCENT = 30;
+
+    static void selectRandomLevel();
+    static void selectLevel(int level) { currentLevel = level; }
+    static void initializeLevelsPlayed(int low, int high);
+
+    static int difficultyOf(int level) { return levelProperties[level] & 0xFFFF; }
+    static bool isEligible(int level, int low, int high);
+    static int countEligible(int low, int high);
+};
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,281 @@
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
+
+#include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
+#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
+#include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
+#include "defaultpkg/FontData.h"
+#include "java/lang/Integer.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int DEFAULT_BURST_SOUND = GameSounds::BURST_LINE;
+constexpr int NO_SOUND = -1;
+constexpr int NO_BAND = -1;
+constexpr int GREEN_BAND = 0x77A31F;
+constexpr int BLUE_BAND = 0x3B839C;
+constexpr int ORANGE_BAND = 0xF38701;
+constexpr int BURST_FONT = 1;
+
+Reference<String> decimal(int value) {
+    return java::lang::Integer::toString(value);
+}
+
+} // namespace
+
+int LevelEnd::roomParSum() {
+    int sum = 0;
+    for (int i = 0; i < roomNumLevels; ++i) sum += mazeTime[i];
+    return sum;
+}
+
+int LevelEnd::roomTokenSum() {
+    int sum = 0;
+    for (int i = 0; i < roomNumLevels; ++i) sum += tokenCount[i];
+    return sum;
+}
+
+int LevelEnd::roomDifficultySum() {
+    int sum = 0;
+    for (int i = 0; i < roomNumLevels; ++i) sum += mazeDifficulty[i];
+    return sum;
+}
+
+int LevelEnd::timePercent() {
+    int par = roomParSum();
+    int reference = par > 0 ? par * 80 / 100 : par;
+    if (reference == 0) reference = 1;
+    // A long game's elapsed time times 100 leaves 32 bits.
+    int64_t elapsed = int64_t(levelFinishTime) - levelStartTime;
+    return static_cast<int>(elapsed * 100 / reference);
+}
+
+int LevelEnd::speedRatingFor(int p) {
+    if (p < 0) return -1;
+    if (p <= SPEED_RATING_PERFECT_PERCENTAGE) return 4;
+    if (p <= SPEED_RATING_EXCELLENT_PERCENTAGE) return 3;
+    if (p <= SPEED_RATING_GREAT_PERCENTAGE) return 2;
+    if (p <= SPEED_RATING_GOOD_PERCENTAGE) return 1;
+    return 0;
+}
+
+int LevelEnd::collectRatingFor(int got, int total) {
+    int missing = total - got;
+    if (missing == 0) return 4;
+    if (missing <= 1) return 3;
+    int q = got * 100 / total;
+    if (q > 74 && missing <= 3) return 2;
+    return q > 49 ? 1 : 0;
+}
+
+void LevelEnd::levelEnd(int outcome, bool postTrigger) {
+    // The first outcome stands; later ends in the same frame only post again.
+    if (levelOverType < 0) {
+        if (levelFinishTime < 0) levelFinishTime = gameTime();
+        levelOverType = outcome;
+        if (outcome == DEAD_END || outcome == CAUGHT) {
+            RankChanges::calculateNewRanking(false, false);
+            fxCreateCoolMsg(outcome == CAUGHT ? CAUGHT_MESSAGE : DEAD_END_MESSAGE, GameSounds::LEVEL_FAILED);
+        }
+    }
+    if (postTrigger) _lastTrigger = LEVEL_OVER_TRIGGER;
+}
+
+void LevelEnd::glorpExited(int level) {
+    sprite_setFlag(level, HERO_SLOT, FLAG_INACTIVE, true, false);
+    glorpExitTick = Application::tickNumber;
+    levelFinishTime = gameTime();
+    speedRating = speedRatingFor(timePercent());
+    collectRating = collectRatingFor(tokensCollected, roomTokenSum());
+    floaterState = 4;
+    switch (comment_characterPrimary) {
+    case 0:
+        ++building_greenBuildingsPlayed;
+        break;
+    case 1:
+        ++building_blueBuildingsPlayed;
+        break;
+    case 2:
+        ++building_orangeBuildingsPlayed;
+        break;
+    default:
+        break;
+    }
+    RankChanges::setRatingForBuildingComment(roomDifficultySum());
+    RankChanges::calculateNewRanking(false, false);
+}
+
+void LevelEnd::tickLevelEndFloaters() {
+    if (_currentState != GAME_STATE) return;
+    if (PathDrawing::controlState == PathDrawing::RELEASED && PathDrawing::controlY < RESULTS_TOUCH_LIMIT_Y) {
+        floaterState = 0;
+        return;
+    }
+    switch (floaterState) {
+    case 4:
+        fxCreateCoolMsg(RESULTS, GameSounds::RESULTS_START);
+        floaterState = 5;
+        return;
+    case 6: {
+        fxCoolMessageBurst_clear();
+        fxCoolMessageBurst_addMsg(
+            CIVILIANS_LINE,
+            getExpandedString(CIVILIANS_LINE, decimal(tokensCollected), decimal(roomTokenSum())), NO_SOUND,
+            NO_BAND);
+        int r = building_ratingCollect;
+        if (r > 0) fxCoolMessageBurst_addMsg(NO_PAR_LINE + r, GameSounds::COLLECT_RATING_BASE + r, NO_BAND);
+        createChangeFloater(rankHistory_greenChange, GREEN_BAND);
+        fxCoolMessageBurst_launch();
+        floaterState = 7;
+        return;
+    }
+    case 8: {
+        fxCoolMessageBurst_clear();
+        if (roomParSum() < 0) {
+            fxCoolMessageBurst_addMsg(NO_PAR_LINE, NO_SOUND, NO_BAND);
+        } else {
+            int p = timePercent();
+            if (p < 100)
+                fxCoolMessageBurst_addMsg(FASTER_LINE, getExpandedString(FASTER_LINE, decimal(100 - p)),
+                                          NO_SOUND, NO_BAND);
+            else
+                fxCoolMessageBurst_addMsg(SLOWER_LINE, getExpandedString(SLOWER_LINE, decimal(p - 100)),
+                                          NO_SOUND, NO_BAND);
+        }
+        int r = building_ratingSpeed;
+        if (r > 0) fxCoolMessageBurst_addMsg(NO_PAR_LINE + r, GameSounds::SPEED_RATING_BASE + r, NO_BAND);
+        createChangeFloater(rankHistory_blueChange, BLUE_BAND);
+        fxCoolMessageBurst_launch();
+        floaterState = 9;
+        return;
+    }
+    case 10: {
+        fxCoolMessageBurst_clear();
+        int percent = roomDifficultySum() * 100 / (mazeHighestDifficulty * 6);
+        fxCoolMessageBurst_addMsg(DIFFICULTY_LINE, getExpandedString(DIFFICULTY_LINE, decimal(percent)),
+                                  NO_SOUND, NO_BAND);
+        createChangeFloater(rankHistory_orangeChange, ORANGE_BAND);
+        fxCoolMessageBurst_launch();
+        floaterState = 11;
+        return;
+    }
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+        if (fxCoolMessagesRunning < 1) ++floaterState;
+        return;
+    default:
+        floaterState = 0;
+        return;
+    }
+}
+
+int LevelEnd::fxCreateCoolMsg(int stringId, Reference<String> text, int delayMs, int sound, int y,
+                              int bandColour) {
+    int textSlot = -1;
+    for (int i = TEXT_SLOTS - 1; i >= 0 && textSlot < 0; --i)
+        if (!fxCoolMessageString[i]) textSlot = i;
+    int slot = -1;
+    for (int i = EFFECT_SLOTS - 1; i >= 0 && slot < 0; --i)
+        if (fxType[i] < 0) slot = i;
+    if (textSlot < 0 || slot < 0) return -1;
+    fxCoolMessageString[textSlot] = text;
+    fxType[slot] = MESSAGE;
+    fxRoom[slot] = 0;
+    fxPar1[slot] = stringId;
+    fxPar2[slot] = sound;
+    fxPar3[slot] = textSlot;
+    fxPar4[slot] = y;
+    fxPar5[slot] = bandColour < 0 ? 0 : bandColour;
+    fxStartTime[slot] = delayMs + gameTickAbsolute * TICK_MS;
+    ++heavyEffectCount;
+    ++effectCount;
+    ++fxCoolMessagesRunning;
+    fxRunning = true;
+    return slot;
+}
+
+int LevelEnd::fxCreateCoolMsg(int stringId, int sound) {
+    return fxCreateCoolMsg(stringId, loadedText(stringId), 0, sound, SCREEN_MIDDLE_Y, 0);
+}
+
+void LevelEnd::fxCoolMessageBurst_addMsg(int stringId, Reference<String> text, int sound, int bandColour) {
+    for (int i = 0; i < BURST_SIZE; ++i) {
+        if (fxCoolMessageBurst_messages[i]) continue;
+        fxCoolMessageBurst_messages[i] = text;
+        fxCoolMessageBurst_stringId[i] = stringId;
+        fxCoolMessageBurst_soundFX[i] = sound < 0 ? DEFAULT_BURST_SOUND : sound;
+        fxCoolMessageBurst_bgColor[i] = bandColour;
+        return;
+    }
+}
+
+void LevelEnd::fxCoolMessageBurst_addMsg(int stringId, int sound, int bandColour) {
+    fxCoolMessageBurst_addMsg(stringId, loadedText(stringId), sound, bandColour);
+}
+
+void LevelEnd::fxCoolMessageBurst_clear() {
+    for (int i = 0; i < BURST_SIZE; ++i) fxCoolMessageBurst_messages[i] = nullptr;
+}
+
+void LevelEnd::fxCoolMessageBurst_launch() {
+    int lines = 0;
+    for (int i = 0; i < BURST_SIZE; ++i)
+        if (fxCoolMessageBurst_messages[i]) ++lines;
+    // Without a loaded font the lines share one height.
+    Reference<FontData> font = _fonts ? _fonts[BURST_FONT] : nullptr;
+    int spacing = font ? 2 * font->getHeight() : 0;
+    int top = SCREEN_MIDDLE_Y - (std::max(lines - 1, 0) * spacing) / 2;
+    for (int i = BURST_SIZE - 1; i >= 0; --i) {
+        if (!fxCoolMessageBurst_messages[i]) continue;
+        int k = 0;
+        for (int below = 0; below < i; ++below)
+            if (fxCoolMessageBurst_messages[below]) ++k;
+        fxCreateCoolMsg(fxCoolMessageBurst_stringId[i], fxCoolMessageBurst_messages[i],
+                        k * BURST_LINE_DELAY_MS, fxCoolMessageBurst_soundFX[i], top + k * spacing,
+                        fxCoolMessageBurst_bgColor[i]);
+    }
+}
+
+void LevelEnd::createChangeFloater(int change, int colour) {
+    if (easyMode) return;
+    int id = change >= 0 ? RANK_GAIN_LINE : RANK_LOSS_LINE;
+    fxCoolMessageBurst_addMsg(id, getExpandedString(id, decimal(change < 0 ? -change : change)), NO_SOUND,
+                              colour);
+}
+
+void LevelEnd::emptyEffects() {
+    if (!fxType) return;
+    for (int i = EFFECT_SLOTS - 1; i >= 0; --i) {
+        if (fxType[i] > 0) {
+            if (fxType[i] == MESSAGE) {
+                if (fxPar3[i] >= 0) fxCoolMessageString[fxPar3[i]] = nullptr;
+                --fxCoolMessagesRunning;
+                --heavyEffectCount;
+            }
+            --effectCount;
+        }
+        fxType[i] = FREE;
+    }
+    fxRunning = false;
+    portraitDamageEffectCount = 0;
+}
+
+void LevelEnd::initEffects() {
+    fxType = newArray<byte>(EFFECT_SLOTS);
+    fxRoom = newArray<int>(EFFECT_SLOTS);
+    fxStartTime = newArray<int>(EFFECT_SLOTS);
+    fxPar1 = newArray<int>(EFFECT_SLOTS);
+    fxPar2 = newArray<int>(EFFECT_SLOTS);
+    fxPar3 = newArray<int>(EFFECT_SLOTS);
+    fxPar4 = newArray<int>(EFFECT_SLOTS);
+    fxPar5 = newArray<int>(EFFECT_SLOTS);
+    emptyEffects();
+}
+
+} // namespace defaultpkg::quarn

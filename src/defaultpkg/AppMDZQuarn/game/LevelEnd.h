@@ -1,0 +1,68 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/Persistence.h"
+#include "defaultpkg/AppMDZQuarn/engine/StateMachine.h"
+#include "defaultpkg/AppMDZQuarn/game/Comments.h"
+#include "defaultpkg/AppMDZQuarn/game/Ranking.h"
+#include "defaultpkg/AppMDZQuarn/game/SpriteSlots.h"
+#include "defaultpkg/AppMDZQuarn/screens/Effects.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
+
+namespace defaultpkg::quarn {
+
+// The end of a level (success, dead end, capture), the ratings taken when
+// the hero walks out, the results presentation, and the effect pool with
+// its messages and four-line bursts.
+struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persistence, TagExpansion {
+    enum Outcome { PLAYING = -1, SUCCESS = 0, DEAD_END = 1, CAUGHT = 2 };
+    static constexpr int LEVEL_OVER_TRIGGER = 64;
+    static constexpr int GAME_STATE = 33;
+    static constexpr int EFFECT_SLOTS = 16;
+    static constexpr int TEXT_SLOTS = 4;
+    static constexpr int MESSAGE = 1;
+    static constexpr int FREE = -1;
+    static constexpr int SCREEN_MIDDLE_Y = 384;
+    static constexpr int BURST_LINE_DELAY_MS = 800;
+    static constexpr int TICK_MS = 33;
+    static constexpr int RESULTS_TOUCH_LIMIT_Y = 676; // the bottom rows keep their own buttons
+
+    // String ids of the results.
+    enum Strings {
+        LEVEL_START = 242,
+        RESULTS = 245,
+        DEAD_END_MESSAGE = 248,
+        CAUGHT_MESSAGE = 249,
+        CIVILIANS_LINE = 250,
+        SLOWER_LINE = 251,
+        FASTER_LINE = 252,
+        DIFFICULTY_LINE = 253,
+        NO_PAR_LINE = 254, // also the base of the rating lines
+        RANK_GAIN_LINE = 259,
+        RANK_LOSS_LINE = 260,
+    };
+
+    static void levelEnd(int outcome, bool postTrigger);
+    static void glorpExited(int level);
+    static void tickLevelEndFloaters();
+    static int fxCreateCoolMsg(int stringId, Reference<String> text, int delayMs, int sound, int y,
+                               int bandColour);
+    static int fxCreateCoolMsg(int stringId, int sound);
+    static void fxCoolMessageBurst_addMsg(int stringId, Reference<String> text, int sound, int bandColour);
+    static void fxCoolMessageBurst_addMsg(int stringId, int sound, int bandColour);
+    static void fxCoolMessageBurst_launch();
+    static void fxCoolMessageBurst_clear();
+    static void createChangeFloater(int change, int colour);
+    static void initEffects();
+    static void emptyEffects();
+
+    // Sums over the room's mazes.
+    static int roomParSum();
+    static int roomTokenSum();
+    static int roomDifficultySum();
+    // Time taken in per cent of 80 % of the room's par; the par sum itself for a room without par times.
+    static int timePercent();
+    static int speedRatingFor(int percent);
+    static int collectRatingFor(int got, int total);
+};
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,100 @@
+#include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
+
+#include "defaultpkg/AppMDZQuarn/game/LevelObjects.h"
+#include "java/lang/StringBuffer.h"
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int GREEN_BUILDING = 0;
+constexpr int PAR_TIME_NONE = -1;
+
+} // namespace
+
+void MazeGrid::rotateMazeData(int level) {
+    if (!mazeStringNew) mazeStringNew = new java::lang::StringBuffer(16);
+    mazeStringNew->setLength(0);
+    Reference<String> portrait = mazeString[level];
+    mazeStringNew->append(portrait);
+    for (int i = GRID_LENGTH - 1; i >= 0; --i) {
+        int x = i % PORTRAIT_COLUMNS;
+        int y = i / PORTRAIT_COLUMNS;
+        char16_t ch = portrait->charAt(i);
+        // Walls turn with the maze.
+        if (ch == WALL_UPRIGHT)
+            ch = WALL_ACROSS;
+        else if (ch == WALL_ACROSS)
+            ch = WALL_UPRIGHT;
+        mazeStringNew->setCharAt(y + GRID_COLUMNS * (10 - x), ch);
+    }
+    mazeString[level] = mazeStringNew->toString();
+}
+
+char16_t MazeGrid::getTransformedCharacter(int level, int index, bool flipCols, bool flipRows,
+                                           bool reversePath) {
+    int x = index % GRID_COLUMNS;
+    int y = index / GRID_COLUMNS;
+    if (flipCols) x = GRID_COLUMNS - 1 - x;
+    if (flipRows) y = GRID_ROWS - 1 - y;
+    char16_t ch = mazeString[level]->charAt(x + GRID_COLUMNS * y);
+    if (reversePath) {
+        if (ch == START) return EXIT;
+        if (ch == EXIT) return START;
+    }
+    return ch;
+}
+
+void MazeGrid::parseMazeData(int level, int catalogueLevel, bool flipCols, bool flipRows, bool reversePath) {
+    tokenCount[level] = 0;
+    ArrayReference<char16_t> grid = mazeData[level];
+    for (int index = GRID_LENGTH - 1; index >= 0; --index) {
+        char16_t ch = getTransformedCharacter(level, index, flipCols, flipRows, reversePath);
+        int col = placeCol(index);
+        int row = placeRow(index);
+        switch (ch) {
+        case OPEN:
+        case POST:
+        case WALL_ACROSS:
+        case WALL_UPRIGHT:
+        case EMPTY_CELL:
+        case BLOCK_V:
+        case BLOCK_W:
+            grid[index] = ch;
+            break;
+        case START:
+            mazeStartCol[level] = col;
+            mazeStartRow[level] = row;
+            mazeStartX[level] = (col * 54 + 27) << 12;
+            mazeStartY[level] = (row * 54 + 27) << 12;
+            grid[index] = ch;
+            break;
+        case EXIT:
+            mazeEndCol[level] = col;
+            mazeEndRow[level] = row;
+            mazeEndX[level] = (col * 54 + 27) << 12;
+            mazeEndY[level] = (row * 54 + 27) << 12;
+            grid[index] = ch;
+            break;
+        default:
+            // Numbered civilians carry no order in play.
+            if ((ch >= u'0' && ch <= u'9') || ch == CIVILIAN) {
+                tokenCount[level] += 1;
+                grid[index] = CIVILIAN;
+            }
+            break;
+        }
+    }
+    if (tokenCount[level] > tokenCount_max) tokenCount_max = tokenCount[level];
+    int properties = levelProperties[catalogueLevel];
+    mazeDifficulty[level] = properties & 0xFFFF;
+    mazeTime[level] = building_type == GREEN_BUILDING ? PAR_TIME_NONE : properties >> 16;
+}
+
+void MazeGrid::setMazeData(int level, int catalogueLevel, bool flipCols, bool flipRows, bool reversePath) {
+    parseMazeData(level, catalogueLevel, flipCols, flipRows, reversePath);
+    LevelObjects::createLevelObjects(level);
+    LevelObjects::sprite_finalizeLevelSprites(level);
+}
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,300 @@
+#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
+
+#include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
+#include "defaultpkg/Clock.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+int sign(int value) {
+    return value > 0 ? 1 : value < 0 ? -1 : 0;
+}
+
+bool isBlocking(char16_t place) {
+    return place == MazeGrid::WALL_ACROSS || place == MazeGrid::POST || place == MazeGrid::WALL_UPRIGHT;
+}
+
+} // namespace
+
+void PathDrawing::latchPointerFrame() {
+    if (_pState != PRESSED && _pState != RELEASED) return;
+    if (pendingEdgeCount == PENDING_EDGE_CAPACITY) return;
+    pendingEdges[pendingEdgeCount][0] = _pState;
+    pendingEdges[pendingEdgeCount][1] = px;
+    pendingEdges[pendingEdgeCount][2] = py;
+    ++pendingEdgeCount;
+}
+
+void PathDrawing::takePointerForTick() {
+    if (pendingEdgeCount > 0) {
+        controlState = pendingEdges[0][0];
+        controlX = pendingEdges[0][1];
+        controlY = pendingEdges[0][2];
+        --pendingEdgeCount;
+        for (int i = 0; i < pendingEdgeCount; ++i)
+            for (int k = 0; k < 3; ++k) pendingEdges[i][k] = pendingEdges[i + 1][k];
+        return;
+    }
+    // A press already handed to a step only holds from then on.
+    controlState = _pState == PRESSED || _pState == DOWN ? DOWN : NO_POINTER;
+    controlX = px;
+    controlY = py;
+}
+
+bool PathDrawing::existsIn_currentPath(int level, int slot, int col, int row) {
+    byte cell = pathCell(col, row);
+    for (int i = movingSprite_pathCurrentIndex[level][slot]; i <= movingSprite_pathEndIndex[level][slot]; ++i)
+        if (movingSprite_path[level][slot][i] == cell) return true;
+    return false;
+}
+
+bool PathDrawing::mc_existsIn_uncommittedPath(int level, int col, int row) {
+    byte cell = pathCell(col, row);
+    for (int i = 0; i <= mc_uncommittedPathEndIndex[level]; ++i)
+        if (mc_uncommittedPath[level][i] == cell) return true;
+    return false;
+}
+
+bool PathDrawing::mc_existsIn_travelledPath(int level, int col, int row) {
+    byte cell = pathCell(col, row);
+    for (int i = 0; i <= mc_pathTravelledLastCell[level]; ++i)
+        if (mc_pathTravelled[level][i] == cell) return true;
+    return false;
+}
+
+bool PathDrawing::endPoint_exitsIn_currentPath(int level, int slot) {
+    int end = movingSprite_pathEndIndex[level][slot];
+    if (end < movingSprite_pathCurrentIndex[level][slot]) return false;
+    byte last = movingSprite_path[level][slot][end];
+    return pathCol(last) == mazeEndCol[level] && pathRow(last) == mazeEndRow[level];
+}
+
+bool PathDrawing::mc_hasPathToEnd(int level) {
+    byte exit = pathCell(mazeEndCol[level], mazeEndRow[level]);
+    int end = movingSprite_pathEndIndex[level][0];
+    if (end >= 0 && movingSprite_path[level][0][end] == exit) return true;
+    int drawnEnd = mc_uncommittedPathEndIndex[level];
+    return drawnEnd >= 0 && mc_uncommittedPath[level][drawnEnd] == exit;
+}
+
+void PathDrawing::mc_getLastPosition(int level, int slot) {
+    int drawnEnd = mc_uncommittedPathEndIndex[level];
+    if (drawnEnd >= 0) {
+        tempX = pathCol(mc_uncommittedPath[level][drawnEnd]);
+        tempY = pathRow(mc_uncommittedPath[level][drawnEnd]);
+    } else if (level != currentRoomLevel) {
+        tempX = mazeStartCol[level];
+        tempY = mazeStartRow[level];
+    } else if (movingSprite_pathEndIndex[level][slot] >= movingSprite_pathCurrentIndex[level][slot]) {
+        byte last = movingSprite_path[level][slot][movingSprite_pathEndIndex[level][slot]];
+        tempX = pathCol(last);
+        tempY = pathRow(last);
+    } else {
+        tempX = sprite_col[level][slot];
+        tempY = sprite_row[level][slot];
+    }
+}
+
+void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
+    int& end = mc_uncommittedPathEndIndex[level];
+    if (end >= 0) {
+        byte last = mc_uncommittedPath[level][end];
+        if (pathCol(last) == mazeEndCol[level] && pathRow(last) == mazeEndRow[level]) return;
+    }
+    if (endPoint_exitsIn_currentPath(level, 0)) return;
+    ++end;
+    mc_uncommittedPath[level][end] = pathCell(col, row);
+    if (end == 0) mc_uncommittedPath_fillStartTime[level] = gameTime();
+}
+
+bool PathDrawing::mc_canAddToUncommittedPath(int level, int col, int row) {
+    mc_getLastPosition(level, 0);
+    int lastCol = tempX;
+    int lastRow = tempY;
+    if (col != lastCol && row != lastRow) return false;
+    return isFreeLane(level, lastCol, lastRow, col, row, false, true);
+}
+
+void PathDrawing::mc_addToUncommittedPath(int level, int col, int row) {
+    if (col < 0 || col > MAZE_COLS || row < 0 || row > MAZE_ROWS) return;
+    if (mc_uncommittedPathEndIndex[level] >= PATH_LENGTH - 1) return;
+    if (!mc_canAddToUncommittedPath(level, col, row)) return;
+    int fromCol;
+    int fromRow;
+    int drawnEnd = mc_uncommittedPathEndIndex[level];
+    if (drawnEnd >= 0) {
+        fromCol = pathCol(mc_uncommittedPath[level][drawnEnd]);
+        fromRow = pathRow(mc_uncommittedPath[level][drawnEnd]);
+    } else if (level == currentRoomLevel) {
+        int end = movingSprite_pathEndIndex[level][0];
+        if (end >= movingSprite_pathCurrentIndex[level][0]) {
+            fromCol = pathCol(movingSprite_path[level][0][end]);
+            fromRow = pathRow(movingSprite_path[level][0][end]);
+        } else {
+            fromCol = sprite_col[level][0];
+            fromRow = sprite_row[level][0];
+        }
+    } else {
+        // Just outside this maze, where the previous maze's exit lies.
+        int p = level - 1;
+        int dCol =
+            (roomLevelColOffset[level] + mazeStartCol[level]) - (roomLevelColOffset[p] + mazeEndCol[p]);
+        int dRow =
+            (roomLevelRowOffset[level] + mazeStartRow[level]) - (roomLevelRowOffset[p] + mazeEndRow[p]);
+        fromCol = mazeStartCol[level] - dCol;
+        fromRow = mazeStartRow[level] - dRow;
+    }
+    int stepCol = sign(col - fromCol);
+    int stepRow = sign(row - fromRow);
+    int count = std::max(std::abs(col - fromCol), std::abs(row - fromRow));
+    for (int i = 1; i <= count; ++i)
+        mc_addUncommittedPathCell(level, fromCol + i * stepCol, fromRow + i * stepRow);
+}
+
+void PathDrawing::mc_removeFromUncommittedPathUntil(int level, int col, int row) {
+    byte cell = pathCell(col, row);
+    int& end = mc_uncommittedPathEndIndex[level];
+    while (end >= 0 && mc_uncommittedPath[level][end] != cell) --end;
+}
+
+void PathDrawing::mc_removeFromCurrentPathUntil(int level, int slot, int col, int row) {
+    byte cell = pathCell(col, row);
+    byte& end = movingSprite_pathEndIndex[level][slot];
+    int current = movingSprite_pathCurrentIndex[level][slot];
+    while (end >= current && movingSprite_path[level][slot][end] != cell) --end;
+}
+
+void PathDrawing::mc_moveUncommitedPathToCommitedPath(int level) {
+    byte& end = movingSprite_pathEndIndex[level][0];
+    for (int i = 0; i <= mc_uncommittedPathEndIndex[level]; ++i) {
+        ++end;
+        movingSprite_path[level][0][end] = mc_uncommittedPath[level][i];
+    }
+    mc_uncommittedPathEndIndex[level] = -1;
+}
+
+bool PathDrawing::isFreeLane(int level, int fromCol, int fromRow, int toCol, int toRow, bool ignoreOwnPaths,
+                             bool checkTravelled) {
+    int stepCol = sign(toCol - fromCol);
+    int stepRow = sign(toRow - fromRow);
+    int count = std::max(std::abs(toCol - fromCol), std::abs(toRow - fromRow));
+    int col = fromCol;
+    int row = fromRow;
+    for (int i = 0; i < count; ++i) {
+        int nextCol = col + stepCol;
+        int nextRow = row + stepRow;
+        int a = MazeGrid::cellIndex(col, row);
+        int b = MazeGrid::cellIndex(nextCol, nextRow);
+        int wall = stepRow == 0 ? (a + b) / 2 : stepRow > 0 ? a + MAZE_GRID_COLS : b + MAZE_GRID_COLS;
+        // Cells beyond the outer border stand behind its wall.
+        if (wall < 0 || wall >= MazeGrid::GRID_LENGTH || isBlocking(mazeData[level][wall])) return false;
+        if (checkTravelled && mc_existsIn_travelledPath(level, nextCol, nextRow)) return false;
+        if (!ignoreOwnPaths && (existsIn_currentPath(level, 0, nextCol, nextRow) ||
+                                mc_existsIn_uncommittedPath(level, nextCol, nextRow)))
+            return false;
+        col = nextCol;
+        row = nextRow;
+    }
+    return true;
+}
+
+bool PathDrawing::touchedCell(int level, int& col, int& row) {
+    int x = controlX - roomLevelColOffset[level] * 54 - (anchorX >> 12) - MAZE_BG_X_OFFSET;
+    int y = controlY - roomLevelRowOffset[level] * 54 - (anchorY >> 12) - MAZE_BG_Y_OFFSET;
+    if (x < 0 || y < 0 || x > MAZE_PIXEL_WIDTH || y > MAZE_PIXEL_HEIGHT) {
+        col = row = -1;
+        return false;
+    }
+    col = x / 54;
+    row = y / 54;
+    return true;
+}
+
+void PathDrawing::tickControls() {
+    takePointerForTick();
+    tickControlsForLevel(currentRoomLevel, false);
+    if (currentRoomLevel + 1 <= roomNumLevels - 1) tickControlsForLevel(currentRoomLevel + 1, true);
+    tapChaser();
+}
+
+void PathDrawing::tickControlsForLevel(int level, bool nextMaze) {
+    if (gameTick < FIRST_CONTROL_TICK) return;
+    if (sprite_col[level][0] == mazeEndCol[level] && sprite_row[level][0] == mazeEndRow[level]) {
+        mc_uncommittedPathEndIndex[level] = -1;
+        return;
+    }
+    if (controlState == PRESSED) lastPointerPressTime = _clock->getTime();
+    if (controlState == RELEASED) {
+        if (mc_uncommittedPathEndIndex[level] >= 0) mc_delayBeforeAutomaticMove = 0;
+        return;
+    }
+    if (controlState != PRESSED && controlState != DOWN) return;
+    int col;
+    int row;
+    touchedCell(level, col, row);
+    if (nextMaze && col >= 0 && col <= MAZE_COLS && row >= 0 && row <= MAZE_ROWS) {
+        int p = level - 1;
+        mc_getLastPosition(p, 0);
+        int lastCol = tempX;
+        int lastRow = tempY;
+        int roomLastCol = roomLevelColOffset[p] + lastCol;
+        int roomLastRow = roomLevelRowOffset[p] + lastRow;
+        int roomExitCol = roomLevelColOffset[p] + mazeEndCol[p];
+        int roomExitRow = roomLevelRowOffset[p] + mazeEndRow[p];
+        int roomTouchCol = roomLevelColOffset[level] + col;
+        int roomTouchRow = roomLevelRowOffset[level] + row;
+        bool inLine = (roomLastCol == roomExitCol && roomExitCol == roomTouchCol) ||
+                      (roomLastRow == roomExitRow && roomExitRow == roomTouchRow);
+        if (inLine && isFreeLane(p, lastCol, lastRow, mazeEndCol[p], mazeEndRow[p], true, true) &&
+            isFreeLane(level, mazeStartCol[level], mazeStartRow[level], col, row, true, true)) {
+            mc_addToUncommittedPath(level, col, row);
+            mc_addToUncommittedPath(p, mazeEndCol[p], mazeEndRow[p]);
+        }
+        return;
+    }
+    if (level == currentRoomLevel) {
+        if (col == sprite_col[level][0] && row == sprite_row[level][0]) {
+            mc_uncommittedPathEndIndex[level] = -1;
+            return;
+        }
+        if (existsIn_currentPath(level, 0, col, row)) {
+            mc_moveUncommitedPathToCommitedPath(level);
+            mc_removeFromCurrentPathUntil(level, 0, col, row);
+            return;
+        }
+    }
+    if (mc_existsIn_uncommittedPath(level, col, row)) {
+        mc_removeFromUncommittedPathUntil(level, col, row);
+        return;
+    }
+    mc_addToUncommittedPath(level, col, row);
+}
+
+void PathDrawing::tapChaser() {
+    if (building_type != ORANGE_BUILDING || zorbit_chargeTarget >= 0 || controlState != RELEASED) return;
+    for (int level = 0; level < roomNumLevels; ++level) {
+        for (int slot = FIRST_CHASER_SLOT; slot <= LAST_CHASER_SLOT; ++slot) {
+            if (!isInUse(level, slot)) continue;
+            int x =
+                roomLevelColOffset[level] * 54 + MAZE_BG_X_OFFSET + ((sprite_x[level][slot] + anchorX) >> 12);
+            int y =
+                roomLevelRowOffset[level] * 54 + MAZE_BG_Y_OFFSET + ((sprite_y[level][slot] + anchorY) >> 12);
+            if (std::abs(controlX - x) > TAP_REACH || std::abs(controlY - (y - TAP_LIFT)) > TAP_REACH)
+                continue;
+            zorbit_lastChargeTick = gameTick;
+            zorbit_chargeTargetTick = gameTick;
+            zorbit_chargeTarget = slot;
+            zorbit_chargeTargetLevel = level;
+            zorbit_chargeTargetTime = gameTime();
+            GameSounds::play(GameSounds::CHARGE_ORDERED);
+            return;
+        }
+    }
+}
+
+} // namespace defaultpkg::quarn

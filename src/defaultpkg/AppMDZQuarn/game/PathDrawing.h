@@ -1,0 +1,55 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "defaultpkg/AppMDZQuarn/engine/Input.h"
+#include "defaultpkg/AppMDZQuarn/game/Camera.h"
+#include "defaultpkg/AppMDZQuarn/game/Scratch.h"
+#include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
+
+namespace defaultpkg::quarn {
+
+// The hero's paths as the player draws them: touched cells extend the
+// drawn path along free straight lanes, cut it back, or clear it; a drag
+// may run on into the next maze. In orange buildings a tap on a chaser
+// sends the sidekick at it.
+struct PathDrawing : SpriteMovement, Camera, Scratch, Input, Application {
+    static constexpr int FIRST_CONTROL_TICK = 40;
+    static constexpr int TAP_REACH = 42; // pixels around a chaser's screen point
+    static constexpr int TAP_LIFT = 20;  // the chaser's body stands above its point
+    static constexpr int ORANGE_BUILDING = 2;
+    enum PointerState { NO_POINTER = 0, PRESSED = 1, DOWN = 2, RELEASED = 4 };
+
+    // Presses and releases wait here until a game step has seen them: a
+    // frame may run several steps or none.
+    static constexpr int PENDING_EDGE_CAPACITY = 8;
+    static inline int pendingEdgeCount;
+    static inline int pendingEdges[PENDING_EDGE_CAPACITY][3];
+    static inline int controlState;
+    static inline int controlX;
+    static inline int controlY;
+    static void latchPointerFrame();
+    static void takePointerForTick();
+
+    static bool existsIn_currentPath(int level, int slot, int col, int row);
+    static bool mc_existsIn_uncommittedPath(int level, int col, int row);
+    static bool mc_existsIn_travelledPath(int level, int col, int row);
+    static bool endPoint_exitsIn_currentPath(int level, int slot);
+    static bool mc_hasPathToEnd(int level);
+
+    static void mc_getLastPosition(int level, int slot);
+    static void mc_addUncommittedPathCell(int level, int col, int row);
+    static bool mc_canAddToUncommittedPath(int level, int col, int row);
+    static void mc_addToUncommittedPath(int level, int col, int row);
+    static void mc_removeFromUncommittedPathUntil(int level, int col, int row);
+    static void mc_removeFromCurrentPathUntil(int level, int slot, int col, int row);
+    static void mc_moveUncommitedPathToCommitedPath(int level);
+    static bool isFreeLane(int level, int fromCol, int fromRow, int toCol, int toRow, bool ignoreOwnPaths,
+                           bool checkTravelled);
+
+    static void tickControls();
+    static void tickControlsForLevel(int level, bool nextMaze);
+    static void tapChaser();
+    static bool touchedCell(int level, int& col, int& row);
+};
+
+} // namespace defaultpkg::quarn

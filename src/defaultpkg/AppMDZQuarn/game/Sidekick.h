@@ -1,0 +1,32 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "defaultpkg/AppMDZQuarn/engine/Input.h"
+#include "defaultpkg/AppMDZQuarn/game/Camera.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
+#include "defaultpkg/AppMDZQuarn/game/SpriteSlots.h"
+
+namespace defaultpkg::quarn {
+
+// The sidekick of orange buildings: it trails the hero in the air, turns
+// a sixteenth at a time toward what it aims at, and charges tapped chasers.
+struct Sidekick : SpriteSlots, MazeGeometry, Camera, Input, Application {
+    static constexpr int ORANGE_BUILDING = 2;
+    static constexpr int HOVER_PIXELS = 64;
+    static constexpr int FOLLOW_DISTANCE = 0x6C000; // two cells
+    static constexpr int FOLLOW_PERCENT = 5;
+    static constexpr int STRIKE_MS = 1500;
+    static constexpr int REMOVE_MS = 2000;
+    static constexpr int FACINGS = 16;
+
+    static void zorbit_initialize(int level, int col, int row);
+    static void zorbit_tick(int level);
+    static void zorbit_setFacing(int level, int slot, int followedSlot);
+    static void zorbit_turnToSprite(int slot, int level, int targetSlot, int targetLevel);
+
+    static int screenX(int level, int slot);
+    static int screenY(int level, int slot);
+    static int lowestWantedFacing(int level, int slot);
+};
+
+} // namespace defaultpkg::quarn

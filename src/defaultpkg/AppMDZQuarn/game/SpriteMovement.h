@@ -1,0 +1,50 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
+#include "defaultpkg/AppMDZQuarn/game/SpriteSlots.h"
+
+namespace defaultpkg::quarn {
+
+// Walking from cell centre to cell centre: eased speed, lane centring, the
+// events of entering a cell, pushes, and leaving a maze by its exit.
+struct SpriteMovement : SpriteSlots, MazeGeometry {
+    static constexpr int ARRIVAL_PERCENT = 40; // of a cell: close enough to take the next target
+    static constexpr int SETTLE_PERCENT = 60;  // of the way to the target, per resting tick
+    static constexpr int PUSH_TICKS = 10;
+    static constexpr int ANGLE_RIGHT = 0;
+    static constexpr int ANGLE_DOWN = 128;
+    static constexpr int ANGLE_LEFT = 256;
+    static constexpr int ANGLE_UP = 384;
+    static constexpr int NO_AXIS = -1;
+
+    static int speedOf(int percent) { return CELL * percent / 100; }
+    static int pathCol(byte cell) { return static_cast<byte>(cell) >> 4; }
+    static int pathRow(byte cell) { return cell & 15; }
+    static byte pathCell(int col, int row) { return static_cast<byte>(col << 4 | row); }
+
+    static void sprite_setPosition(int level, int slot, int x, int y);
+    static void sprite_positionChanged(int level, int slot);
+    static bool movingSprite_checkExit(int level, int slot, int col, int row);
+    static bool movingSprite_tickExit(int level, int slot, bool sideApproach);
+    static bool movingSprite_tickTransitionToNextLevel(int level, int slot, int duration);
+    static void movingSprite_changeDirectionTo(int level, int slot, int col, int row, int percent);
+    static void movingSprite_startMovingToNextCellInPath(int level, int slot, ArrayReference<byte> path,
+                                                         int index, bool stop, int percent);
+    static void movingSprite_startMovingToNextCellInPath(int level, int slot, int percent);
+    static bool movingSprite_shouldKeepOnMoving(int level, int slot, ArrayReference<byte> path, int index);
+    static void movingSprite_move(int level, int slot);
+    static bool movingSprite_moving(int level, int slot, int percent);
+    static bool movingSprite_not_moving(int level, int slot, int percent);
+    static void movingSprite_checkPush(int level, int slot, int col, int row);
+    static int movingSprite_getHeightAdditionForPushed(int level, int slot, int amplitude);
+
+    // Shared steps of the actors.
+    static void settleTowardTarget(int level, int slot);
+    static void easeSpeed(int level, int slot);
+    static bool isFartherFromTarget(int level, int slot, int distance);
+    static int axisDirection(int level, int slot, int col, int row);
+    // The facing of the step from a maze's exit to the next maze's start, in room cells.
+    static int facingAcross(int fromLevel, int fromCol, int fromRow, int toLevel, int toCol, int toRow);
+};
+
+} // namespace defaultpkg::quarn
