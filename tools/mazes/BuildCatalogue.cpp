@@ -35,10 +35,6 @@ constexpr double EDGE = 0.02;
 constexpr int SEEDS_PER_SLOT = 24;
 constexpr int SETTLING_ROUNDS = 40;
 constexpr int STUCK_AFTER = 8;
-// What a quick player spends besides walking: a look before the first stroke
-// and a glance for every civilian.
-constexpr int LOOK_MS = 1500;
-constexpr int LOOK_MS_PER_CIVILIAN = 250;
 constexpr double BEATABLE_SHARE = 0.8;
 
 struct Slot {
@@ -69,8 +65,27 @@ int bandOfRank(int rank) {
     return bandOfDifficulty(difficultyOfRank(rank));
 }
 
+// The reference mazes keep their difficulties, and so their ranks.
+int givenRank(const GivenMaze& g) {
+    return g.difficulty == HIGHEST_DIFFICULTY ? TOP_RANK : g.difficulty / 2;
+}
+const int FIRST_GIVEN_RANK = givenRank(GIVEN_MAZES[0]);
+const int SECOND_GIVEN_RANK = givenRank(GIVEN_MAZES[1]);
+
+// The last rank of a band.
+int lastRankOfBand(int band) {
+    int rank = 0;
+    for (int b = 0; b <= band; ++b) rank += BANDS[b].levels;
+    return rank;
+}
+// Halfway between the last rank of a band and the first of the next.
+double bandEdge(int band) {
+    return lastRankOfBand(band) + 0.5;
+}
+
 bool nearFixedRank(int rank) {
-    std::vector<int> ranks = {93, 251, TOP_RANK};
+    std::vector<int> ranks;
+    for (const GivenMaze& g : GIVEN_MAZES) ranks.push_back(givenRank(g));
     for (const FixedRow& row : FIXED_ROWS) ranks.push_back(row.rank);
     for (int r : ranks)
         if (std::abs(r - rank) <= 8) return true;
@@ -98,26 +113,26 @@ private:
             givenRoutes_.push_back(count);
         }
         double h0 = givenHardness_[0], h2 = givenHardness_[1], h204 = givenHardness_[2];
-        anchors_.points = {
-            {1, EASIEST_HARDNESS}, {93, h0},        {150.5, BAND_1_FROM}, {250.5, h2}, {350.5, BAND_3_FROM},
-            {450.5, BAND_4_FROM},  {TOP_RANK, h204}};
+        anchors_.points = {{1, EASIEST_HARDNESS}, {FIRST_GIVEN_RANK, h0},     {bandEdge(0), BAND_1_FROM},
+                           {bandEdge(1), h2},     {bandEdge(2), BAND_3_FROM}, {bandEdge(3), BAND_4_FROM},
+                           {TOP_RANK, h204}};
         std::printf("reference hardness: %.2f %.2f %.2f\n", h0, h2, h204);
     }
 
     // The band and side of the reference mazes a rank must fall in.
     std::pair<double, double> sideOfRank(int rank) const {
         double h0 = givenHardness_[0], h2 = givenHardness_[1], h204 = givenHardness_[2];
-        if (rank < 93) return {0, h0 - EDGE};
-        if (rank <= 150) return {h0 + EDGE, BAND_1_FROM};
-        if (rank <= 250) return {BAND_1_FROM + EDGE, h2 - EDGE};
-        if (rank <= 350) return {h2 + EDGE, BAND_3_FROM};
-        if (rank <= 450) return {BAND_3_FROM + EDGE, BAND_4_FROM};
+        if (rank < FIRST_GIVEN_RANK) return {0, h0 - EDGE};
+        if (rank <= lastRankOfBand(0)) return {h0 + EDGE, BAND_1_FROM};
+        if (rank <= lastRankOfBand(1)) return {BAND_1_FROM + EDGE, h2 - EDGE};
+        if (rank <= lastRankOfBand(2)) return {h2 + EDGE, BAND_3_FROM};
+        if (rank <= lastRankOfBand(3)) return {BAND_3_FROM + EDGE, BAND_4_FROM};
         return {BAND_4_FROM + EDGE, h204 - EDGE};
     }
 
     void planSlots() {
         for (int rank = 1; rank <= CATALOGUE_SIZE; ++rank) {
-            if (rank == 93 || rank == 251 || rank == TOP_RANK) continue;
+            if (rank == FIRST_GIVEN_RANK || rank == SECOND_GIVEN_RANK || rank == TOP_RANK) continue;
             Slot slot;
             slot.rank = rank;
             slot.band = bandOfRank(rank);
@@ -441,8 +456,7 @@ private:
     };
 
     static int lowestPar(const RouteCount& routes, int civilians) {
-        double need = routes.bestRescueWalkMs + LOOK_MS + LOOK_MS_PER_CIVILIAN * civilians;
-        return static_cast<int>(std::ceil(need / BEATABLE_SHARE));
+        return static_cast<int>(std::ceil(quickestPlayMs(routes, civilians) / BEATABLE_SHARE));
     }
 
     std::vector<MazeEntry> assemble() {

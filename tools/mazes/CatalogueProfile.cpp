@@ -123,7 +123,7 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         bf.routes.push_back(rc.routes);
         bf.rescues.push_back(rc.fullRescues);
         bf.hardness.push_back(rc.hardness());
-        bf.parShare.push_back((rc.bestRescueWalkMs + 1500.0 + 250.0 * g.civilianCount) / e.parMs);
+        bf.parShare.push_back(static_cast<double>(quickestPlayMs(rc, g.civilianCount)) / e.parMs);
         bf.withBlocks += g.blocked != 0;
         bf.across += !col && !row;
         difficulties.push_back(e.difficulty);

@@ -27,6 +27,11 @@ constexpr double SYMMETRY_CHANCE = 0.45;
 constexpr double HARDNESS_TOLERANCE = 0.35;
 constexpr int LAYOUT_TRIES = 80;
 constexpr int CIVILIAN_MOVES = 40;
+// Hardness at which the designed route sweeps the whole floor; easier mazes
+// get shorter routes, give or take a little.
+constexpr double HARDNESS_OF_FULL_SWEEP = 32;
+constexpr double ROUTE_SHARE_SPREAD = 0.12;
+constexpr double SHORTEST_ROUTE_SHARE = 0.1;
 
 using Rng = std::mt19937_64;
 
@@ -457,7 +462,9 @@ std::optional<DesignedMaze> designMaze(const MazeOrder& order) {
 
         int floorCells = std::popcount(layout.floor());
         double share = std::clamp(
-            order.targetHardness / 32.0 + std::uniform_real_distribution<double>(-0.12, 0.12)(rng), 0.1, 1.0);
+            order.targetHardness / HARDNESS_OF_FULL_SWEEP +
+                std::uniform_real_distribution<double>(-ROUTE_SHARE_SPREAD, ROUTE_SHARE_SPREAD)(rng),
+            SHORTEST_ROUTE_SHARE, 1.0);
         int length = std::max(order.civilians + 2, static_cast<int>(std::lround(share * floorCells)));
         std::vector<int> route = sampleRoute(rng, graph, ends->start, ends->exit, length, reserved);
         if (static_cast<int>(route.size()) < order.civilians + 2) continue;

@@ -14,6 +14,10 @@ namespace mazes {
 constexpr int LOCKED_INPUT_MS = 1300;
 constexpr int STRAIGHT_CELL_MS = 100;
 constexpr int TURNING_CELL_MS = 265;
+// Besides walking, a quick player takes a look before the first stroke and a
+// glance for every civilian.
+constexpr int LOOK_MS = 1500;
+constexpr int LOOK_MS_PER_CIVILIAN = 250;
 
 struct RouteCount {
     uint64_t routes = 0;
@@ -41,6 +45,10 @@ struct RouteCount {
 };
 
 RouteCount countRoutes(const MazeGraph& graph);
+// The fastest full rescue with the looking it needs.
+inline int quickestPlayMs(const RouteCount& count, int civilians) {
+    return count.bestRescueWalkMs + LOOK_MS + LOOK_MS_PER_CIVILIAN * civilians;
+}
 // Enough for a generator to try a layout: stops counting once a limit is passed.
 uint64_t countRescues(const MazeGraph& graph, uint64_t limit);
 
