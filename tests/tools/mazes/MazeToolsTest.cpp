@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 using namespace mazes;
@@ -218,4 +221,22 @@ TEST(MazeFile, CatalogueBreachesStopTheBuild) {
     tooLong.entries[1].parMs = 40000;
     EXPECT_TRUE(
         mentions(catalogueBreaches(tooLong, "mazes.txt", 2), "mazes.txt:7: maze 1: par time does not fit"));
+}
+
+// The shipped catalogue: ranked by the solver's hardness, every maze sits at
+// the difficulty its rank gives, the reference mazes included.
+TEST(ShippedCatalogue, DifficultyFollowsMeasuredHardness) {
+    const char* data = std::getenv("GLORP_TEST_DATA");
+    ASSERT_NE(data, nullptr);
+    std::ifstream in(std::string(data) + "/../../content/mazes.txt");
+    ASSERT_TRUE(in);
+    CatalogueFile file = readCatalogue(in, "mazes.txt");
+    EXPECT_TRUE(catalogueBreaches(file, "mazes.txt", CATALOGUE_SIZE).empty());
+    std::vector<std::pair<double, int>> byHardness;
+    for (const MazeEntry& e : file.entries)
+        byHardness.push_back({countRoutes(MazeGraph::of(e.text)).hardness(), e.difficulty});
+    std::sort(byHardness.begin(), byHardness.end());
+    for (size_t r = 0; r < byHardness.size(); ++r)
+        EXPECT_EQ(byHardness[r].second, difficultyOfRank(static_cast<int>(r) + 1))
+            << "hardness " << byHardness[r].first;
 }
