@@ -113,7 +113,8 @@ TEST_F(MIDletTest, DestroyRunsUnlessTheMidletEndedItself) {
 }
 
 TEST_F(MIDletTest, EndingItselfStopsTheRunLoopAfterTheCurrentCallback) {
-    host::VirtualRunLoopClock clock;
+    // Outlives the test: the main run loop keeps the last clock it was given.
+    static host::VirtualRunLoopClock& clock = *new host::VirtualRunLoopClock;
     host::mainRunLoop().setClock(clock);
     Reference<TestMidlet> midlet = new TestMidlet();
     bool laterStepRan = false, laterCallbackRan = false;

@@ -1,0 +1,164 @@
+#include "com/tallowmere/platform/media/AudioMixer.h"
+
+#include "RunLoop.h"
+#include "com/tallowmere/platform/media/BufferPlayer.h"
+
+#include <algorithm>
+
+namespace com::tallowmere::platform::media {
+
+using memory::Reference;
+
+namespace {
+
+constexpr int MONO = 1;
+constexpr int64_t FADE_TICK_NANOSECONDS = 100'000'000;
+constexpr double NANOSECONDS_PER_SECOND = 1e9;
+constexpr double FADE_SECONDS = 1.0;
+enum FadePhase { NO_FADE = 0, FADING_IN = 1, FADING_OUT = 2 };
+
+int64_t now() {
+    return host::mainRunLoop().now();
+}
+
+// Measured in whole nanoseconds, so that a tick a tenth of a second on is
+// exactly that.
+double secondsSince(int64_t start) {
+    return double(now() - start) / NANOSECONDS_PER_SECOND;
+}
+
+} // namespace
+
+AudioMixer::~AudioMixer() {
+    stopFadeTimer();
+    if (_started && _queue) _queue->stop(true);
+    _queue.reset();
+}
+
+Reference<AudioMixer> AudioMixer::getInstance() {
+    if (!_instance) _instance = new AudioMixer();
+    return _instance;
+}
+
+void AudioMixer::start() {
+    if (_started) return;
+    _queue = std::make_unique<host::AudioQueue>(
+        SAMPLE_RATE, MONO, [this](int tag) { handleOutputBuffer(tag); }, [](bool) {});
+    for (int tag = 0; tag < BUFFER_COUNT; ++tag) fillAndEnqueue(tag);
+    // A queue rebuilt after a fade-out stays silent until the fade-in.
+    _queue->setVolume(float(_fadeVolume));
+    _queue->start();
+    _started = true;
+}
+
+void AudioMixer::restart() {
+    if (!_instance) return;
+    AudioMixer& mixer = *_instance;
+    if (mixer._started) {
+        mixer._queue->stop(true);
+        mixer._queue.reset();
+        mixer._started = false;
+    }
+    mixer.start();
+}
+
+void AudioMixer::handleOutputBuffer(int tag) {
+    if (!_instance) return;
+    fillAndEnqueue(tag);
+}
+
+void AudioMixer::fillAndEnqueue(int tag) {
+    int16_t frames[BUFFER_FRAMES];
+    mixInto(frames, BUFFER_FRAMES);
+    _queue->enqueue(tag, frames, BUFFER_FRAMES);
+}
+
+void AudioMixer::mixInto(int16_t* frames, int count) {
+    count = std::min(count, MIX_CAPACITY);
+    std::fill(_mixBuffer, _mixBuffer + count, 0);
+    for (BufferPlayer* player = _players; player; player = player->_nextPlayer) {
+        if (player->getState() == javax::microedition::media::Player::STARTED) player->mix(count, _mixBuffer);
+    }
+    for (int index = 0; index < count; ++index)
+        frames[index] = int16_t(std::clamp(_mixBuffer[index], -32768, 32767));
+}
+
+void AudioMixer::addPlayer(BufferPlayer* player) {
+    BufferPlayer** link = &_players;
+    while (*link) link = &(*link)->_nextPlayer;
+    *link = player;
+}
+
+void AudioMixer::removePlayer(BufferPlayer* player) {
+    for (BufferPlayer** link = &_players; *link; link = &(*link)->_nextPlayer) {
+        if (*link == player) {
+            *link = player->_nextPlayer;
+            player->_nextPlayer = nullptr;
+            return;
+        }
+    }
+}
+
+BufferPlayer* AudioMixer::getPlayer(Reference<java::lang::String> locator) {
+    for (BufferPlayer* player = _players; player; player = player->_nextPlayer) {
+        if (player->_locator->equals(locator)) return player;
+    }
+    return nullptr;
+}
+
+void AudioMixer::fadeOutPlayers() {
+    if (!_instance || _instance->_fadePhase == FADING_OUT) return;
+    AudioMixer& mixer = *_instance;
+    bool wasFadingIn = mixer._fadePhase == FADING_IN;
+    mixer._fadePhase = FADING_OUT;
+    mixer.stopFadeTimer();
+    mixer._fadeTarget = 0.0;
+    mixer._fadeStart = wasFadingIn ? mixer._fadeVolume : 1.0;
+    mixer._fadeBegin = now();
+    mixer._fadeTimer = host::mainRunLoop().addTimer(FADE_TICK_NANOSECONDS, FADE_TICK_NANOSECONDS,
+                                                    [&mixer] { mixer.fadeTick(); });
+}
+
+void AudioMixer::fadeInPlayers() {
+    if (!_instance || _instance->_fadePhase == FADING_IN) return;
+    AudioMixer& mixer = *_instance;
+    mixer._fadePhase = FADING_IN;
+    mixer.stopFadeTimer();
+    mixer._fadeTarget = 1.0;
+    mixer._fadeBegin = now();
+    mixer._fadeTimer = host::mainRunLoop().addTimer(FADE_TICK_NANOSECONDS, FADE_TICK_NANOSECONDS,
+                                                    [&mixer] { mixer.fadeTick(); });
+}
+
+// A fade-out stops the queue once silent; the next restart rebuilds it.
+// A fade-in always rises from silence.
+void AudioMixer::fadeTick() {
+    double elapsed = secondsSince(_fadeBegin);
+    if (_fadePhase == FADING_OUT) {
+        _fadeVolume = _fadeStart - _fadeStart * elapsed;
+        if (_fadeVolume <= 0) {
+            _fadeVolume = 0;
+            if (_started) _queue->stop(true);
+        } else {
+            setQueueVolume(_fadeVolume);
+        }
+    } else if (_fadePhase == FADING_IN) {
+        _fadeVolume = std::min(_fadeTarget, _fadeTarget * elapsed);
+        setQueueVolume(_fadeVolume);
+    }
+    if (elapsed >= FADE_SECONDS) {
+        stopFadeTimer();
+        _fadePhase = NO_FADE;
+    }
+}
+
+void AudioMixer::setQueueVolume(double volume) {
+    if (_started && _queue) _queue->setVolume(float(volume));
+}
+
+void AudioMixer::stopFadeTimer() {
+    if (_fadeTimer) host::mainRunLoop().cancelTimer(_fadeTimer);
+    _fadeTimer = 0;
+}
+
+} // namespace com::tallowmere::platform::media
