@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -92,29 +94,48 @@ void handleMotion(DeviceEventSink& sink, const SDL_MouseMotionEvent& event) {
     sink.touchMoved(touch.last.x, touch.last.y);
 }
 
+void handleEvent(DeviceEventSink& sink, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        sink.terminate();
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindowEvent(sink, event.window);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        handleButton(sink, event.button);
+        break;
+    case SDL_MOUSEMOTION:
+        handleMotion(sink, event.motion);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void pumpDeviceEvents(DeviceEventSink& sink) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-        case SDL_QUIT:
-            sink.terminate();
-            break;
-        case SDL_WINDOWEVENT:
-            handleWindowEvent(sink, event.window);
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            handleButton(sink, event.button);
-            break;
-        case SDL_MOUSEMOTION:
-            handleMotion(sink, event.motion);
-            break;
-        default:
-            break;
-        }
+    while (SDL_PollEvent(&event)) handleEvent(sink, event);
+}
+
+void waitForDeviceEvents(DeviceEventSink& sink, int64_t timeoutNanoseconds) {
+    constexpr int64_t NANOSECONDS_PER_MILLISECOND = 1'000'000;
+    constexpr int64_t LONGEST_WAIT_MILLISECONDS = 1'000'000;
+    SDL_Event event;
+    bool got = false;
+    if (timeoutNanoseconds < 0) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        // Rounded up, so that a wait never ends before the timer it waits for.
+        int64_t milliseconds =
+            (timeoutNanoseconds + NANOSECONDS_PER_MILLISECOND - 1) / NANOSECONDS_PER_MILLISECOND;
+        got = SDL_WaitEventTimeout(&event, int(std::min(milliseconds, LONGEST_WAIT_MILLISECONDS)));
     }
+    if (got) handleEvent(sink, event);
+    pumpDeviceEvents(sink);
 }
 
 } // namespace host

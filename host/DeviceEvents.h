@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace host {
 
 // What the window tells the game. Touch points are surface pixels; the left
@@ -21,5 +23,9 @@ public:
 // counts as active from the start, so a desktop that never gives focus
 // still runs it.
 void pumpDeviceEvents(DeviceEventSink& sink);
+
+// As pumpDeviceEvents, first waiting up to `timeoutNanoseconds` for an event
+// to come (for ever when negative). This is the main run loop's event wait.
+void waitForDeviceEvents(DeviceEventSink& sink, int64_t timeoutNanoseconds);
 
 } // namespace host
