@@ -50,6 +50,8 @@
 #include "defaultpkg/AppMDZQuarn/screens/Splash.h"
 #include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Controls.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
 
@@ -113,7 +115,9 @@ class AppMDZQuarn : public virtual java::lang::Object,
                     public quarn::CommentChoice,
                     public quarn::CheckpointStore,
                     public quarn::SoundEffects,
-                    public quarn::Layout {
+                    public quarn::Layout,
+                    public quarn::StringDrawing,
+                    public quarn::Controls {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<
                     APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,

@@ -3,17 +3,22 @@
 #include "defaultpkg/AppCanvas.h"
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/AudioFile.h"
+#include "defaultpkg/BitmapFontData.h"
 #include "defaultpkg/CharacterIterator.h"
+#include "defaultpkg/CirrowGraphics.h"
 #include "defaultpkg/Clock.h"
 #include "defaultpkg/Config.h"
 #include "defaultpkg/Constants.h"
+#include "defaultpkg/FormattedString.h"
 #include "defaultpkg/ImageDataReference.h"
 #include "defaultpkg/ImageSpecification.h"
 #include "defaultpkg/Interfaces.h"
+#include "defaultpkg/LayoutStack.h"
 #include "defaultpkg/List.h"
 #include "defaultpkg/Outfit.h"
 #include "defaultpkg/Palette.h"
 #include "defaultpkg/Scrollable.h"
+#include "defaultpkg/SystemFontData.h"
 
 namespace defaultpkg {
 
@@ -64,6 +69,16 @@ const RegisteredClass REGISTRY[] = {
     registered<_IMainControl>(),
     registered<_ITextBoxSupport>(),
     registered<CirrowGraphicsInterface>(),
+    registered<CirrowGraphics>(),
+    registered<CirrowOpenGLOutfitDrawingState>(),
+    registered<GraphicBoundary>(),
+    registered<LayoutStack>(),
+    registered<FontData>(),
+    registered<BitmapFontData>(),
+    registered<CustomFontData>(),
+    registered<SystemFontData>(),
+    registered<FormattedString>(),
+    registered<OutfitFrame>(),
     registered<ImageDataReference>(),
     registered<Outfit>(),
     registered<Palette>(),

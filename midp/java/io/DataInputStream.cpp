@@ -79,8 +79,16 @@ void DataInputStream::readFully(ByteArray b) {
     readFully(b, 0, b.length());
 }
 
+// A stream may deliver fewer bytes than asked for, an inflating one
+// whenever its window runs dry, so the read goes on until all have come or
+// the stream ends.
 void DataInputStream::readFully(ByteArray b, int off, int len) {
-    in->read(b, off, len);
+    while (len > 0) {
+        int count = in->read(b, off, len);
+        if (count <= 0) break;
+        off += count;
+        len -= count;
+    }
 }
 
 int DataInputStream::readInt() {

@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
 #include "defaultpkg/Constants.h"
 #include "java/io/DataInputStream.h"
+#include "java/io/InputStream.h"
 
 #include <cstdint>
 
@@ -39,6 +40,22 @@ struct Resources {
     static inline int64_t _groupsLoadStartTime;
 
     static void startResources();
+
+    // Streams over bundle resources; a leading "/" in a name is allowed.
+    static Reference<java::io::InputStream> getResourceStream(Reference<String> name);
+    static Reference<java::io::DataInputStream> openDataInputStream(Reference<String> name);
+    // Over zlib data: the two-byte header, then DEFLATE.
+    static Reference<java::io::DataInputStream>
+    openCompressedDataInputStream(Reference<java::io::InputStream> in);
+    // One read of the whole resource into resourceBuffer; the bytes delivered.
+    static int loadResourceToResourceBuffer(Reference<String> name);
+
+    // Big-endian values of a byte array.
+    static bool readBoolean(ArrayReference<byte> b, int pos) { return b[pos] != 0; }
+    static int readByte(ArrayReference<byte> b, int pos) { return b[pos]; }
+    static int readUnsignedByte(ArrayReference<byte> b, int pos) { return b[pos] & 0xFF; }
+    static int readShort(ArrayReference<byte> b, int pos) { return b[pos] * 256 + (b[pos + 1] & 0xFF); }
+
     static void releaseHandles() {
         setNull(resourceBuffer, _resourceStream, _resourceGroupsToLoadLoader, _oldLoaderStrings,
                 _originalGroupsToBeLoaded, loadedResourceGroups, _additionalOutfitsToLoad);

@@ -1,0 +1,53 @@
+#include "defaultpkg/AppMDZQuarn/toolkit/Fonts.h"
+
+#include "defaultpkg/AppMDZQuarn/engine/Resources.h"
+#include "defaultpkg/BitmapFontData.h"
+#include "defaultpkg/SystemFontData.h"
+#include "javax/microedition/lcdui/Font.h"
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int BLACK = 0x000000;
+constexpr int WHITE = 0xFFFFFF;
+
+} // namespace
+
+// The byte between the tables and the records is not read: there are
+// always six records.
+void Fonts::_initFontSupport() {
+    Resources::loadResourceToResourceBuffer(_FONTS_RESOURCE_NAME_PREFIX);
+    int offset = BitmapFontData::_loadBitmapFontData(FONT_RESOURCE_HEADER_BYTES);
+    FontData::_readFontData(_fonts, BITMAP_FONT_COUNT, offset + 1);
+}
+
+void Fonts::_initDefaultSystemFont() {
+    using javax::microedition::lcdui::Font;
+    Reference<Font> font = Font::getFont(0, Font::STYLE_PLAIN, Font::SIZE_MEDIUM);
+    _fonts[SYSTEM_FONT_BLACK] = SystemFontData::_createSystemFont(SYSTEM_FONT_BLACK, font, BLACK);
+    _fonts[SYSTEM_FONT_WHITE] = SystemFontData::_createSystemFont(SYSTEM_FONT_WHITE, font, WHITE);
+}
+
+// One slot more than the resource holds: the spare is all zero until written.
+void Fonts::_initStyleSupport() {
+    Resources::loadResourceToResourceBuffer(_STYLES_RESOURCE_NAME);
+    ArrayReference<byte> b = Resources::resourceBuffer;
+    int count = Resources::readUnsignedByte(b, STYLES_RESOURCE_HEADER_BYTES);
+    _styleData = newArray<byte>((count + 1) * STYLE_BYTES);
+    _styleCallbacks = newArray<byte>(count + 1);
+    for (int style = 0; style < count; ++style) {
+        int record = STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * style;
+        for (int k = 0; k < STYLE_BYTES; ++k) _styleData[STYLE_BYTES * style + k] = b[record + k];
+        _styleCallbacks[style] = b[record + STYLE_BYTES];
+    }
+}
+
+void Fonts::_setDynamicDefaultStyle(int font, int alignment) {
+    int base = STYLE_BYTES * DYNAMIC_DEFAULT_STYLE;
+    _styleData[base + FONT] = byte(font);
+    _styleData[base + ALIGNMENT] = byte(alignment);
+    _styleData[base + TAB_SIZE] = byte(SPACES_PER_TAB * _fonts[font]->charWidth(u' '));
+}
+
+} // namespace defaultpkg::quarn
