@@ -80,7 +80,16 @@ TEST_F(FiguresTest, SpeedAndCollectionRatings) {
 
 class FixedHeightFont : public defaultpkg::FontData {
 public:
+    FixedHeightFont() : FontData(1) {}
     int getHeight() override { return 20; }
+    bool _isAvailableForFontTester() override { return false; }
+    int getMarginTop() override { return 0; }
+    int getBaselineOffset() override { return 0; }
+    void _processChar(Reference<defaultpkg::CirrowGraphics>, char16_t,
+                      Reference<defaultpkg::CharacterIterator>, bool, bool, int) override {}
+    int getLayerCount() override { return 1; }
+    int charWidth(char16_t) override { return 0; }
+    Reference<java::lang::String> _getFontCheckerTestString() override { return nullptr; }
 };
 
 TEST_F(FiguresTest, ABurstOfThreeLinesIsCentredAndStaggered) {
