@@ -266,7 +266,8 @@ void DeviceWindow::close() {
     context = nullptr;
     if (window) SDL_DestroyWindow(window);
     window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video system stays up to the process's end: shutting it down
+    // unloads the GL driver, whose own leftovers would then be unnamed.
 }
 
 DeviceWindow::Surface DeviceWindow::createSurface() {
