@@ -2,6 +2,7 @@
 # Drives the window check program in a virtual X display, as a person would:
 # touches, a drag that leaves the window, a resize, focus lost and regained,
 # and an ending by signal. Fails when an expected call does not arrive.
+# First, without any display, the program must say so and fail.
 set -eu
 app="$1"
 work=$(mktemp -d)
@@ -13,6 +14,14 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+status=0
+env -u DISPLAY SDL_VIDEODRIVER=x11 "$app" >"$work/nodisplay" 2>&1 || status=$?
+if [ "$status" -eq 0 ] || [ "$(grep -c 'no display' "$work/nodisplay")" -ne 1 ]; then
+    echo "window check: without a display, status $status and:"
+    cat "$work/nodisplay"
+    exit 1
+fi
 
 Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
