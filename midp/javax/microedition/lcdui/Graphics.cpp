@@ -325,7 +325,9 @@ void Graphics::clipRect(int x, int y, int width, int height) {
     int left = x + _translateX, top = y + _translateY;
     int clipLeft = std::max(left, _clipX), clipTop = std::max(top, _clipY);
     int clipRight = std::min(left + width, _clipRight), clipBottom = std::min(top + height, _clipBottom);
-    if (clipRight < clipLeft || clipBottom < clipTop) clipRight = clipLeft, clipBottom = clipTop;
+    // Disjoint sides leave an empty clip at the near edge.
+    if (clipRight < clipLeft) clipRight = clipLeft;
+    if (clipBottom < clipTop) clipBottom = clipTop;
     setClip(clipLeft - _translateX, clipTop - _translateY, clipRight - clipLeft, clipBottom - clipTop);
 }
 

@@ -1,9 +1,13 @@
 #include "SurfaceFixture.h"
 
+#include "BundleFiles.h"
 #include "java/io/ByteArrayInputStream.h"
 #include "java/lang/String.h"
+#include "support/ScratchFolder.h"
 
 #include <png.h>
+
+#include <fstream>
 
 namespace {
 
@@ -103,6 +107,21 @@ TEST_F(ImageTest, PicturesComeFromPngStreams) {
     EXPECT_EQ(pixel(1, 1), 0xFF0000u);
     EXPECT_EQ(pixel(6, 1), 0x00FF00u);
     EXPECT_EQ(pixel(1, 6), 0x0000FFu);
+}
+
+TEST_F(ImageTest, BundlePicturesLoadAndReleaseTheirTexture) {
+    testing_support::ScratchFolder bundle;
+    host::useBundleDirectory(bundle.path());
+    ArrayReference<char> png = pngOf({0xFF00FF00}, 1, 1);
+    std::ofstream(bundle / "dot.png", std::ios::binary).write(png.data(), png.length());
+    Reference<Image> picture =
+        Image::createImage(Reference<java::lang::String>(new java::lang::String(u"/dot.png")));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getWidth(), 1);
+    GLuint texture = picture->_texture;
+    EXPECT_TRUE(glIsTexture(texture));
+    picture = nullptr;
+    EXPECT_FALSE(glIsTexture(texture));
 }
 
 TEST_F(ImageTest, MissingPictureGivesNoImage) {
