@@ -1,9 +1,11 @@
 #pragma once
 
 #include "defaultpkg/ClassRegistry.h"
+#include "defaultpkg/ContentNames.h"
 
 // The constant classes: ids the resource data and the code agree on. Only
-// their registry flag exists at run time.
+// their registry flag exists at run time. Named ids come from the content's
+// names file, through the generated name classes.
 namespace defaultpkg {
 
 struct CStates {
@@ -18,12 +20,12 @@ struct CCommands {
     static constexpr int NONE = -128;
 };
 
-struct CSounds {
+struct CSounds : SoundNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 55;
 };
 
-struct CStrings {
+struct CStrings : StringNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 327;
 };
@@ -38,7 +40,7 @@ struct CResourceGroups {
     static constexpr int COUNT = 40; // one bit each in a group mask
 };
 
-struct CFonts {
+struct CFonts : FontNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 8;
 };

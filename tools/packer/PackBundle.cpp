@@ -1,0 +1,83 @@
+// Packs content/ into the bundle the game reads: pictures, fonts, texts,
+// property files and the sound table.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "BitmapFonts.h"
+#include "Names.h"
+#include "PackError.h"
+#include "PictureManifest.h"
+#include "SpriteSheets.h"
+#include "Tables.h"
+#include "Texts.h"
+
+namespace fs = std::filesystem;
+using namespace packer;
+
+namespace {
+
+// A file whose bytes are unchanged is left alone, so what reads it is not remade.
+void writeFile(const fs::path& path, const Bytes& bytes) {
+    std::ifstream earlier(path, std::ios::binary);
+    if (earlier && Bytes(std::istreambuf_iterator<char>(earlier), {}) == bytes) return;
+    fs::path partial = path;
+    partial += ".partial";
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw PackError(path.string(), "file", "cannot be written");
+    }
+    fs::rename(partial, path);
+}
+
+// Manifests in name order, so the sheets come out the same on every build.
+std::vector<fs::path> manifests(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& item : fs::directory_iterator(folder))
+        if (item.path().extension() == ".toml") found.push_back(item.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s CONTENT_FOLDER BUNDLE_FOLDER\n", argv[0]);
+        return 2;
+    }
+    fs::path content = argv[1], bundle = argv[2];
+    try {
+        Names names = Names::load((content / "names.toml").string());
+        SpriteSheets sheets;
+        for (const fs::path& manifest : manifests(content / "pictures"))
+            readPictureManifest(manifest.string(), names, sheets);
+        BitmapFonts fonts = readFontManifest((content / "fonts.toml").string(), names, sheets);
+        Bytes styles = readStyles((content / "styles.toml").string(), names);
+        TextFiles texts = readTexts((content / "texts" / "en.toml").string(), names, fonts);
+        SpriteFiles sprites = sheets.write();
+
+        BundleFiles files = readPropertyFiles((content / "properties.toml").string());
+        files.merge(readSounds((content / "sounds" / "sounds.toml").string(), names));
+        files["outfits"] = sprites.outfits;
+        files["palettes"] = sprites.palettes;
+        files["images"] = sprites.images;
+        files["fnt"] = fonts.fnt;
+        files["styles"] = styles;
+        files["en"] = texts.table;
+        files["$check"] = texts.check;
+        fs::create_directories(bundle);
+        for (const auto& [name, bytes] : files) writeFile(bundle / name, bytes);
+    } catch (const PackError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const fs::filesystem_error& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
