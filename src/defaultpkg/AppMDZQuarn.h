@@ -44,6 +44,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
 #include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/game/Sprites.h"
+#include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 #include "defaultpkg/AppMDZQuarn/screens/Effects.h"
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
 #include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
@@ -117,7 +118,8 @@ class AppMDZQuarn : public virtual java::lang::Object,
                     public quarn::SoundEffects,
                     public quarn::Layout,
                     public quarn::StringDrawing,
-                    public quarn::Controls {
+                    public quarn::Controls,
+                    public quarn::EffectAgeing {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<
                     APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,

@@ -18,8 +18,8 @@ constexpr int FIRST_HOP_TICK = 41;
 void HeroSteps::mc_initialize(int level, int col, int row, bool clearDrawnPath, bool clearTrail) {
     if (isInUse(level, HERO_SLOT)) return;
     registerSlot(level, HERO_SLOT);
-    sprite_x[level][0] = NO_POSITION;
-    sprite_y[level][0] = NO_POSITION;
+    sprite_x[level][0] = OFF_MAZE;
+    sprite_y[level][0] = OFF_MAZE;
     sprite_col[level][0] = -128;
     sprite_row[level][0] = -128;
     movingSprite_speed[level][0] = 0;

@@ -46,8 +46,8 @@ void SpriteSlots::sprite_reset(int level, int slot, bool clearDrawnPath, bool cl
         }
     }
     sprite_randomId[level][slot] = -1;
-    sprite_x[level][slot] = NO_POSITION;
-    sprite_y[level][slot] = NO_POSITION;
+    sprite_x[level][slot] = OFF_MAZE;
+    sprite_y[level][slot] = OFF_MAZE;
     sprite_col[level][slot] = -128;
     sprite_row[level][slot] = -128;
     sprite_flags[level][slot] = 0;
