@@ -1,4 +1,4 @@
-#include "ToolkitFixture.h"
+#include "src/defaultpkg/ToolkitFixture.h"
 
 #include "defaultpkg/GraphicBoundary.h"
 #include "defaultpkg/LayoutStack.h"

@@ -1,5 +1,5 @@
-#include "BundleWriter.h"
-#include "ToolkitFixture.h"
+#include "src/defaultpkg/BundleWriter.h"
+#include "src/defaultpkg/ToolkitFixture.h"
 
 #include "defaultpkg/Outfit.h"
 #include "defaultpkg/Palette.h"

@@ -14,6 +14,11 @@ constexpr int NO_INDEX = -1;
 constexpr char16_t HYPHEN = u'-';
 constexpr int ROW_ANCHORS = Anchor::VCENTER | Anchor::TOP | Anchor::BOTTOM;
 
+// The font a run began in. The end of a word style returns to it when the
+// run has no style of its own; the current font at that point would be the
+// word style's, which would then never end.
+int runFontId = 0;
+
 } // namespace
 
 void StringDrawing::useFont(Reference<FontData> font) {
@@ -71,6 +76,8 @@ int StringDrawing::_processSubstring(bool draw, bool speaking, Reference<String>
                                      int x, int y, Graphics g, int fontId, int style, bool layersPass,
                                      int layer) {
     if (layersPass) _lastProcessedIdx = NO_INDEX;
+    bool upperLayer = !layersPass && layer > 0;
+    if (!upperLayer) runFontId = fontId;
     CharacterIterator& cursor = *_charIterator;
     cursor.initialize(start, x, y);
     useFont(_fonts[fontId]);
@@ -137,7 +144,7 @@ bool StringDrawing::_processCharacter(Graphics g, char16_t unit, Reference<Chara
 }
 
 // The word-style test comes first, so units such as U+F3nn are word styles here.
-int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int fontId, int style,
+int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int, int style,
                                             bool draw) {
     if (_isWordStyleChar(unit)) {
         int wordStyle = unit - WORD_STYLE_BITS;
@@ -146,7 +153,7 @@ int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t u
         return 0;
     }
     if (unit == END_WORD_STYLE) {
-        useFont(_fonts[style >= 0 ? getFontId(style) : fontId]);
+        useFont(_fonts[style >= 0 ? getFontId(style) : runFontId]);
         if (style >= 0) _speakCallbackStyle = speakStyleOf(style);
         return 0;
     }
