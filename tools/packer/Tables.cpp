@@ -236,7 +236,7 @@ BundleFiles writeDatabase(const std::vector<DatabaseTable>& tables, const std::s
                                  high = (std::int64_t{1} << (8 * w)) - 1;
                     if (v < low || v > high)
                         throw PackError(file, where,
-                                        "the value " + std::to_string(v) + " does not fit " +
+                                        "the value " + std::to_string(v) + " does not fit a field of " +
                                             std::to_string(w) + " bytes");
                 }
                 if (w == 0 && v != 0) throw PackError(file, where, "a field of width 0 holds only 0");
