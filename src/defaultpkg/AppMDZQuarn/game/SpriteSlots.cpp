@@ -5,6 +5,7 @@
 #include "defaultpkg/AppMDZQuarn/game/HeroSteps.h"
 #include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
+#include "defaultpkg/Outfit.h"
 
 namespace defaultpkg::quarn {
 
@@ -24,8 +25,12 @@ int orderEntry(int level, int slot) {
 
 } // namespace
 
-int SpriteSlots::outfitFrameCount(int) {
-    return 1;
+int SpriteSlots::outfitFrameCount(int outfit) {
+    // Before the outfits are loaded there is nothing to animate.
+    Reference<Outfit> loaded =
+        _outfits && outfit >= 0 && outfit < _outfits.length() ? _outfits[outfit] : nullptr;
+    int frames = loaded ? loaded->getFrameCount() : 0;
+    return frames > 0 ? frames : 1;
 }
 
 void SpriteSlots::registerSlot(int level, int slot) {

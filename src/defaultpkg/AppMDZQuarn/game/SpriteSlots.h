@@ -87,7 +87,7 @@ struct SpriteSlots : GameBasics, Room, Sprites, Hero, Chasers, Levels, Buildings
     static void checkEntryFrames_ink(int level, int slot, int age);
     static void checkEntryFrames_glorp(int level, int slot, int tick);
 
-    // Frames of a loaded outfit; a missing outfit has one.
+    // Frames of a loaded outfit; one for an outfit not loaded.
     static int outfitFrameCount(int outfit);
 };
 

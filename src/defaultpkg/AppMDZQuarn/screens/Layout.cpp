@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
 
+#include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
+
 namespace defaultpkg::quarn {
 
 void Layout::updateLayoutDependentValues() {
@@ -15,6 +17,35 @@ void Layout::updateLayoutDependentValues() {
     MAZE_BG_X_OFFSET = (SCREEN_WIDTH - MAZE_PIXEL_WIDTH) / 2;
     MAZE_BG_Y_OFFSET = (SCREEN_HEIGHT - MAZE_PIXEL_HEIGHT) * MAZE_AREA_HEIGHT_PERCENT / 100;
     SECTION_ARROW_Y_OFFSET = 190;
+    buildIrisOutline();
+}
+
+void Layout::buildIrisOutline() {
+    IRIS_WHOLE_MOVE_AMOUNT = IRIS_SIDE;
+    constexpr int step = IRIS_SIDE / IRIS_POINTS_PER_SIDE;
+    for (int k = 0; k < IRIS_POINT_COUNT; ++k) {
+        int along = (k % IRIS_POINTS_PER_SIDE) * step;
+        int x;
+        int y;
+        // Clockwise round the square from its top-left corner.
+        switch (k / IRIS_POINTS_PER_SIDE) {
+        case 0:
+            x = along, y = 0;
+            break;
+        case 1:
+            x = IRIS_SIDE, y = along;
+            break;
+        case 2:
+            x = IRIS_SIDE - along, y = IRIS_SIDE;
+            break;
+        default:
+            x = 0, y = IRIS_SIDE - along;
+            break;
+        }
+        iris_endX[k] = x;
+        iris_endY[k] = y;
+        iris_angle[k] = GameBasics::angleTowards(x - IRIS_SIDE / 2, y - IRIS_SIDE / 2);
+    }
 }
 
 void Layout::updateRankCounter(int value) {

@@ -1,5 +1,7 @@
 #include "GameFixture.h"
 
+#include "defaultpkg/Outfit.h"
+
 namespace {
 
 constexpr int CELL = 0x36000;
@@ -88,6 +90,23 @@ TEST_F(MovementTest, APushedSpriteHopsForTenTicks) {
     Game::gameTick = 111;
     Game::movingSprite_getHeightAdditionForPushed(0, SLOT, 40);
     EXPECT_FALSE(Game::hasFlag(0, SLOT, Game::FLAG_PUSHED));
+}
+
+TEST_F(MovementTest, RandomAnimationStepsOnEvenTicksAndWraps) {
+    using com::tallowmere::memory::Array;
+    using com::tallowmere::memory::Reference;
+    Game::_outfits = new Array<Reference<defaultpkg::Outfit>>(230);
+    Game::_outfits[125] =
+        new defaultpkg::Outfit(54, 54, 0, 0, 0, new Array<Reference<defaultpkg::OutfitFrame>>(3));
+    Game::sprite_outfit[0][SLOT] = 125;
+    ASSERT_EQ(Game::outfitFrameCount(125), 3);
+    std::string frames;
+    for (int tick = 0; tick < 8; ++tick) {
+        Game::gameTick = tick;
+        Game::sprite_tickAnimation(0, SLOT, 256);
+        frames += static_cast<char>('0' + Game::sprite_frame[0][SLOT]);
+    }
+    EXPECT_EQ(frames, "11220011");
 }
 
 TEST_F(MovementTest, AChaserEnteringACellBumpsTheHeroBeforeACaptive) {
