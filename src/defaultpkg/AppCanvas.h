@@ -1,14 +1,31 @@
 #pragma once
 
 #include "defaultpkg/Interfaces.h"
+#include "javax/microedition/lcdui/Display.h"
+#include "javax/microedition/lcdui/game/GameCanvas.h"
 
 namespace defaultpkg {
 
-// The application's one displayable.
-class AppCanvas : public virtual java::lang::Object, public _IAppCanvas {
+// The application's one displayable: it runs the frames and hands touches
+// and visibility changes to the engine.
+class AppCanvas : public javax::microedition::lcdui::game::GameCanvas, public _IAppCanvas {
 public:
+    AppCanvas();
     GLORP_TYPE_RULE(java::lang::TypeRule<APP_CANVAS_CLASS_ID, java::lang::Object, _IAppCanvas>)
     GLORP_FLAG_ONLY_INITIALIZER()
+
+    // One frame: input, ticks, the paint and the pending trigger.
+    void _repaintGraphics();
+    void _makeCurrent(com::tallowmere::memory::Reference<javax::microedition::lcdui::Display> display);
+
+    void showNotify() override;
+    void hideNotify() override;
+    void pointerPressed(int x, int y) override;
+    void pointerDragged(int x, int y) override;
+    void pointerReleased(int x, int y) override;
+
+    // The first frame made while this canvas is current takes over its input.
+    bool _bound = false;
 };
 
 } // namespace defaultpkg

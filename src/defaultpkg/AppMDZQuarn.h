@@ -1,6 +1,9 @@
 #pragma once
 
+#include "com/tallowmere/util/TlwTimer.h"
 #include "defaultpkg/Interfaces.h"
+#include "defaultpkg/TickerTask.h"
+#include "javax/microedition/midlet/MIDlet.h"
 
 #include "defaultpkg/AppMDZQuarn/catalogue/Catalogue.h"
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
@@ -8,6 +11,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
 #include "defaultpkg/AppMDZQuarn/engine/Input.h"
 #include "defaultpkg/AppMDZQuarn/engine/Links.h"
+#include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
 #include "defaultpkg/AppMDZQuarn/engine/Persistence.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Sine.h"
@@ -83,7 +87,7 @@ using AppMDZQuarnStatics =
 
 // The game: the one application object. Nearly all of its state is static,
 // declared by topic in the bases of quarn::AppMDZQuarnStatics.
-class AppMDZQuarn : public virtual java::lang::Object,
+class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public _IMainControl,
                     public _IGeneralCallbacks,
                     public ICustomLifetimeSupport,
@@ -108,24 +112,44 @@ class AppMDZQuarn : public virtual java::lang::Object,
                     public quarn::Chase,
                     public quarn::Sidekick,
                     public quarn::PathDrawing,
-                    public quarn::RoomBuilding,
                     public quarn::LevelChoice,
-                    public quarn::GameStep,
                     public quarn::LevelEnd,
-                    public quarn::RankChanges,
-                    public quarn::CommentChoice,
-                    public quarn::CheckpointStore,
-                    public quarn::SoundEffects,
                     public quarn::Layout,
                     public quarn::StringDrawing,
                     public quarn::Controls,
-                    public quarn::EffectAgeing {
+                    public quarn::EffectAgeing,
+                    public quarn::MainLoop {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<
                     APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,
                     ICustomLifetimeSupport, ISplashSupport, _ITextBoxSupport, ITextBoxSupport, IListSupport,
                     IPersistenceSupport, _ILanguageSupport, IFontSupport, _ICommandSupport,
                     ICustomOutfitSupport, IThreadSupport, IStateMachineHooks, ICustomResourceSupport>)
+
+    AppMDZQuarn() = default;
+    ~AppMDZQuarn() override;
+
+    void destroyApp(bool unconditional) override;
+    void pauseApp() override;
+    void startApp() override;
+
+    void _cirrowStartApp();
+    void _cirrowDestroyApp(bool unconditional);
+    void _initializeRoot(com::tallowmere::memory::Reference<AppMDZQuarn> self);
+    static void _initPlatformBasicData();
+    void _initializeMainControl();
+    static void _pauseAppImpl();
+    static void _hideNotify() { _pauseAppImpl(); }
+    static void _showNotify();
+    static bool isApplicationSuspended() { return _applicationSuperState == SUSPENDED; }
+    static void runThread_VmStopDetection() {}
+    static void clearInput();
+    void _startMainLoop();
+    void _pauseMainLoop() { _stopMainLoop(); }
+    void _stopMainLoop();
+
+    com::tallowmere::memory::Reference<com::tallowmere::util::TlwTimer> _mainLoopTimer;
+    com::tallowmere::memory::Reference<TickerTask> _tickerTask;
 
     // Gives every static its start value, chunk by chunk in a fixed order.
     static void __clinit();

@@ -12,12 +12,59 @@ struct CStates {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int NONE = 0;
     static constexpr int COUNT = 115; // 1 to 114, junctions follow
+    static constexpr int INITIAL = 109;
 };
 
 struct CCommands {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 64; // one bit each in a state's command set
     static constexpr int NONE = -128;
+};
+
+// The triggers that are not commands. A negative trigger -a is action a.
+struct CEvents {
+    GLORP_FLAG_ONLY_INITIALIZER()
+    static constexpr int NONE = -1;
+    static constexpr int PAGE_CHANGED = 58;
+    static constexpr int EASY_MODE_ON = 60;
+    static constexpr int DIFFICULTY_MOVED = 61;
+    static constexpr int LEVEL_OVER = 64;
+    static constexpr int OPTIONAL_INIT_FAILED = 65;
+    static constexpr int DONE = 69;
+    static constexpr int DONE_SAVE_FAILED = 70;
+    static constexpr int PLATFORM_READY = 71;
+    static constexpr int TIMEOUT = 72;
+    static constexpr int KEY_PRESSED = 73;
+};
+
+// What a transition or junction case may name besides a state or junction.
+struct CTransitions {
+    GLORP_FLAG_ONLY_INITIALIZER()
+    static constexpr int STAY = 0;
+    static constexpr int QUIT = -1;
+    static constexpr int LIST_COMMAND = -2;
+    static constexpr int CONSUME = -3;
+    static constexpr int BACK = -4;
+};
+
+struct CJunctions {
+    GLORP_FLAG_ONLY_INITIALIZER()
+    static constexpr int FIRST = 115;
+};
+
+// The tables of the resource database.
+struct CTables {
+    GLORP_FLAG_ONLY_INITIALIZER()
+    static constexpr int STATES = 0;
+    static constexpr int COMMANDS = 1;
+    static constexpr int JUNCTIONS = 2;
+    static constexpr int JUNCTION_CASES = 3;
+    static constexpr int TRANSITIONS = 4;
+    static constexpr int STRING_GROUPS = 5;
+    static constexpr int OUTFIT_GROUPS = 6;
+    static constexpr int SOUND_GROUPS = 7;
+    static constexpr int RESOURCE_GROUPS = 8;
+    static constexpr int CUSTOM_RESOURCE_GROUPS = 9;
 };
 
 struct CSounds : SoundNames {

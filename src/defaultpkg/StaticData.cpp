@@ -17,8 +17,10 @@
 #include "defaultpkg/List.h"
 #include "defaultpkg/Outfit.h"
 #include "defaultpkg/Palette.h"
+#include "defaultpkg/PointerEvent.h"
 #include "defaultpkg/Scrollable.h"
 #include "defaultpkg/SystemFontData.h"
+#include "defaultpkg/TickerTask.h"
 
 namespace defaultpkg {
 
@@ -39,11 +41,14 @@ constexpr RegisteredClass registered() {
 const RegisteredClass REGISTRY[] = {
     registered<AppMDZQuarn>(),
     registered<CCommands>(),
+    registered<CEvents>(),
     registered<CFonts>(),
+    registered<CJunctions>(),
     registered<CResourceGroups>(),
     registered<CSounds>(),
     registered<CStates>(),
     registered<CStrings>(),
+    registered<CTables>(),
     registered<CTextBoxes>(),
     registered<CThreads>(),
     registered<Config>(),
@@ -56,6 +61,7 @@ const RegisteredClass REGISTRY[] = {
     registered<ITextBoxSupport>(),
     registered<IThreadSupport>(),
     registered<CharacterIterator>(),
+    registered<CTransitions>(),
     registered<Clock>(),
     registered<ClockExtension>(),
     registered<ICustomLifetimeSupport>(),
@@ -84,6 +90,8 @@ const RegisteredClass REGISTRY[] = {
     registered<Palette>(),
     registered<ImageSpecification>(),
     registered<AudioFile>(),
+    registered<PointerEvent>(),
+    registered<TickerTask>(),
     registered<AppCanvas>(),
 };
 

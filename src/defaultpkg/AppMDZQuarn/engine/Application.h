@@ -20,6 +20,10 @@ struct Application {
     static constexpr int TICK_MILLISECONDS = 33;
     static constexpr int64_t NO_FRAME_YET = -1;
     static constexpr int PLATFORM_STRING_COUNT = 6;
+    // The application super-state.
+    static constexpr int NOT_STARTED = 0;
+    static constexpr int RUNNING = 1;
+    static constexpr int SUSPENDED = 2; // also while the engine is being built
 
     static inline int tickInterval; // period of the ticker and the loader's slice of a tick
     static inline Reference<AppCanvas> appCanvas;

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/Links.h"
+#include "defaultpkg/AppMDZQuarn/engine/SavedRecords.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
+#include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
+#include "defaultpkg/AppMDZQuarn/game/Chasers.h"
+#include "defaultpkg/AppMDZQuarn/game/CheckpointStore.h"
+#include "defaultpkg/AppMDZQuarn/game/CommentChoice.h"
+#include "defaultpkg/AppMDZQuarn/game/GameStep.h"
+#include "defaultpkg/AppMDZQuarn/game/Play.h"
+#include "defaultpkg/AppMDZQuarn/game/RoomBuilding.h"
+#include "defaultpkg/AppMDZQuarn/screens/Effects.h"
+#include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
+#include "defaultpkg/AppMDZQuarn/screens/Splash.h"
+#include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
+
+namespace defaultpkg::quarn {
+
+// The conditions and side effects that the screen flow names by number.
+struct FlowRules : StateFlow,
+                   SavedRecords,
+                   SoundEffects,
+                   Links,
+                   CheckpointStore,
+                   CommentChoice,
+                   GameStep,
+                   RoomBuilding,
+                   Effects,
+                   MenuLook,
+                   Splash {
+    static constexpr int NEGATED = 0x80;
+    static constexpr int PREDICATE_NUMBER = 0x7F;
+    static constexpr int MENU_CLICK_VOLUME = 100;
+    static constexpr int DIFFICULTY_PUFF_DELAY_MS = 300;
+    static constexpr int OUTRO_MS = 3000;
+    static constexpr int FIRST_GAME_MUSIC = 49;
+    static constexpr int GAME_MUSIC_COUNT = 6;
+    static constexpr int FREE_EFFECT = -1; // 255 as a signed byte
+    static constexpr int MESSAGE_EFFECT = 1;
+
+    static bool predicate(int p);
+    static void operation(int op);
+
+    static bool isKindUnlocked(int kind) { return RANK_TO_UNLOCK_LEVELS[kind] <= rankHistoryTotalMax; }
+    // A threshold the best total passed during the building just left.
+    static bool isNewlyPassed(int threshold) {
+        return rankHistory_totalMaxAtBuildingStart < threshold && threshold <= rankHistoryTotalMax;
+    }
+    static bool secondaryCommentSpeaks();
+    static int timeInState();
+
+private:
+    static void resetCommentSoundGuards();
+    static void setCommentCharacter(int character);
+    static void enterBuildingChoice();
+    static void startBuilding();
+    static void clearEffects();
+    static void pauseGame();
+    static void afterBuilding();
+    static void restartBuilding();
+    static void buildRoom();
+};
+
+} // namespace defaultpkg::quarn

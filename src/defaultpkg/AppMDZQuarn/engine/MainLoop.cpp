@@ -1,0 +1,54 @@
+#include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
+
+namespace defaultpkg::quarn {
+
+int MainLoop::frameGap(int64_t now) {
+    if (_lastCallTime == NO_FRAME_YET) _lastCallTime = now - TICK_MS;
+    int gap = static_cast<int>(static_cast<uint32_t>(now - _lastCallTime));
+    _lastCallTime = now;
+    return gap > MAX_TICKED_GAP_MS || gap < 0 ? TICK_MS : gap;
+}
+
+void MainLoop::_tickAndPaint() {
+    runFrameAt(Clock::getCurrentTime());
+}
+
+void MainLoop::runFrameAt(int64_t now) {
+    int gap = frameGap(now);
+    bool suspended = _applicationSuperState == SUSPENDED;
+    if (!suspended && (!_platformInitialized || isLoading())) {
+        tick();
+        _accumulator = 0;
+    } else if (!suspended) {
+        _accumulator += gap;
+        while (_accumulator > WHOLE_TICK_LEFT) {
+            tick();
+            _accumulator -= TICK_MS;
+            if (isLoading()) break;
+        }
+    }
+    _paintView();
+    if (_lastTrigger != NO_TRIGGER) _triggerNow(_lastTrigger);
+}
+
+void MainLoop::tick() {
+    ++tickNumber;
+    _clock->update();
+    _tickStateMachine();
+    _actions &= ~_actionReleases;
+    _actionReleases = 0;
+    _actionsOnCurrentTick = 0;
+    for (int i = KEY_SET_BYTES - 1; i >= 0; --i) {
+        _keyPresses[i] = static_cast<byte>(_keyPresses[i] & ~_keyReleases[i]);
+        _keyReleases[i] = 0;
+        _keyPressesOnCurrentTick[i] = 0;
+    }
+}
+
+void MainLoop::_paintView() {
+    _lastPaintTime = _clock->getTime();
+    _fullRepaintInternal = false;
+    ++_paintsInCurrentState;
+}
+
+} // namespace defaultpkg::quarn

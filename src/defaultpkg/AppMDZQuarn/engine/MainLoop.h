@@ -1,0 +1,28 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
+
+#include <cstdint>
+
+namespace defaultpkg::quarn {
+
+// The frame: pointer state, logic ticks from the time that passed, the
+// paint and the one pending trigger.
+struct MainLoop : FlowRules, PointerInput {
+    static constexpr int TICK_MS = 33;
+    static constexpr int MAX_TICKED_GAP_MS = 4 * TICK_MS;
+    static constexpr int WHOLE_TICK_LEFT = TICK_MS - 1;
+
+    static int getGlobalTime() { return _clock->getTime(); }
+    // The frame's clock gap: a stall or a clock set back counts as one tick.
+    static int frameGap(int64_t now);
+    static void _tickAndPaint();
+    // The ticks, paint and trigger of a frame made at wall-clock time now.
+    static void runFrameAt(int64_t now);
+    static void tick();
+    static void _paintView();
+    static bool isLoading() { return _resourceLoadingState != 0; }
+};
+
+} // namespace defaultpkg::quarn

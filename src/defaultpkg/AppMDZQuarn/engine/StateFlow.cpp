@@ -1,0 +1,258 @@
+#include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
+
+#include <initializer_list>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+// Table 0: the operations a state runs, one byte each of field 0.
+enum StateOperation {
+    TICK_OPERATION = 0,
+    EXIT_OPERATION = 1,
+    ENTER_OPERATION = 2,
+    STATE_SPECIFIC_OPERATION = 3
+};
+// Table 3 and table 4, field 1: predicate and operation bytes.
+enum FlowByte { PREDICATE = 0, OPERATION = 1 };
+
+constexpr int NO_TIMEOUT = 0;
+
+struct CommandMask {
+    int state;
+    std::initializer_list<int> commands;
+};
+
+// The commands each state may offer; states not listed offer none.
+const CommandMask COMMAND_MASKS[] = {
+    {2, {7}},
+    {3, {7}},
+    {4, {6, 7, 17, 28, 29, 30, 43}},
+    {5, {6, 16, 17, 25, 26, 28, 29, 40, 44}},
+    {6, {3, 4}},
+    {7, {0}},
+    {8, {3, 4}},
+    {14, {6, 7}},
+    {15, {7}},
+    {18, {0}},
+    {19, {3, 7}},
+    {22, {0}},
+    {24, {22}},
+    {27, {0}},
+    {28, {0}},
+    {29, {6, 31, 32, 33, 34, 35, 38, 40, 41}},
+    {33, {10, 12}},
+    {39, {23, 24}},
+    {40, {3, 4}},
+    {41, {3, 4}},
+    {44, {21}},
+    {50, {22}},
+    {54, {7}},
+    {62, {7}},
+    {63, {7}},
+    {66, {0}},
+    {77, {3, 4}},
+    {80, {0}},
+    {88, {3, 4}},
+    {91, {3, 4}},
+    {92, {0}},
+    {101, {0}},
+    {108, {0}},
+    {112, {57}},
+    {113, {52, 57}},
+    {114, {57}},
+};
+
+} // namespace
+
+int StateFlow::findTransition(int state, int t) {
+    int key = state | static_cast<int>(static_cast<unsigned>(t) << 16);
+    int rows = _dbRowCounts[CTables::TRANSITIONS] & 0xFFFF;
+    for (int row = 0; row < rows; ++row)
+        if (readDatabase(CTables::TRANSITIONS, row, 0) == key)
+            return readDatabase(CTables::TRANSITIONS, row, 1);
+    return 0;
+}
+
+int StateFlow::_triggerNow(int t) {
+    _lastTrigger = NO_TRIGGER;
+    int state = _currentState;
+    int v = findTransition(state, t);
+    if (!invokePredicate(byteOf(v, PREDICATE))) return 0;
+    performOperation(byteOf(v, OPERATION));
+    // An operation that moved the flow itself has the last word.
+    if (_currentState != state) return 0;
+    return enterTarget(v >> 16);
+}
+
+int StateFlow::enterTarget(int target) {
+    switch (target) {
+    case CTransitions::STAY:
+        return 0;
+    case CTransitions::CONSUME:
+        return 1;
+    case CTransitions::QUIT:
+        quit();
+        return 1;
+    case CTransitions::BACK:
+        goBack();
+        return 1;
+    default:
+        break;
+    }
+    if (target >= CJunctions::FIRST) {
+        enterJunction(target);
+        return 1;
+    }
+    if (target > 0) {
+        enterState(target);
+        return 1;
+    }
+    return 0;
+}
+
+void StateFlow::quit() {
+    _currentState = CStates::NONE;
+    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+}
+
+void StateFlow::goBack() {
+    int old = _currentState;
+    int parent = _lastState[old];
+    _lastState[old] = CStates::NONE;
+    _inTransition = true;
+    exitCurrentState();
+    _currentState = parent;
+    enterCurrentState();
+    _inTransition = false;
+    if (parent != old) _fullRepaintInternal = true;
+}
+
+void StateFlow::unwindBackChain(int from, int to) {
+    for (int i = from;;) {
+        int next = _lastState[i];
+        _lastState[i] = CStates::NONE;
+        if (next == to || next == CStates::NONE) return;
+        i = next;
+    }
+}
+
+void StateFlow::enterState(int state) {
+    int current = _currentState;
+    if (_lastState[state] == CStates::NONE)
+        _lastState[state] = current;
+    else if (state != current && current != CStates::NONE)
+        unwindBackChain(current, state);
+    _inTransition = true;
+    exitCurrentState();
+    _currentState = state;
+    enterCurrentState();
+    _inTransition = false;
+    if (state != current) _fullRepaintInternal = true;
+}
+
+int StateFlow::enterJunction(int junction) {
+    int row = readDatabase(CTables::JUNCTIONS, junction - CJunctions::FIRST, 0);
+    int junctionCase = readDatabase(CTables::JUNCTION_CASES, row, 0);
+    while (!invokePredicate(byteOf(junctionCase, PREDICATE)))
+        junctionCase = readDatabase(CTables::JUNCTION_CASES, ++row, 0);
+    performOperation(byteOf(junctionCase, OPERATION));
+    return enterTarget(upperHalf(junctionCase));
+}
+
+void StateFlow::runStateSpecificOperationOnce() {
+    if (_stateSpecificOperationAlreadyPerformed) return;
+    _stateSpecificOperationAlreadyPerformed = true;
+    performOperation(byteOf(stateOperations(_currentState), STATE_SPECIFIC_OPERATION));
+}
+
+void StateFlow::exitCurrentState() {
+    runStateSpecificOperationOnce();
+    performOperation(byteOf(stateOperations(_currentState), EXIT_OPERATION));
+    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    _lastKeyPressTime = 0;
+    _lastKeyReleaseTime = 0;
+}
+
+void StateFlow::enterCurrentState() {
+    _stateSpecificOperationAlreadyPerformed = false;
+    _paintsInCurrentState = 0;
+    _stateSpecificThreadAlreadyStarted = false;
+    performOperation(byteOf(stateOperations(_currentState), ENTER_OPERATION));
+    addNonListCommandsForCurrentState();
+    _lastComponentPrimaryCommand = CCommands::NONE;
+    setTimeoutForCurrentState();
+}
+
+void StateFlow::setTimeoutForCurrentState() {
+    _clock->update();
+    _entryTime = _clock->getTime();
+    if (!invokePredicate(byteOf(findTransition(_currentState, CEvents::TIMEOUT), PREDICATE))) return;
+    int ms = upperHalf(stateTiming(_currentState));
+    _timeout = ms == NO_TIMEOUT ? NEVER : _entryTime + ms;
+}
+
+void StateFlow::_tickStateMachine() {
+    if (_lastPaintTime >= _timeout) _triggerNow(CEvents::TIMEOUT);
+    performOperation(byteOf(stateOperations(_currentState), TICK_OPERATION));
+    if (_paintsInCurrentState > 0) {
+        runStateSpecificOperationOnce();
+        _stateSpecificThreadAlreadyStarted = true;
+    }
+}
+
+void StateFlow::setCommandMasks() {
+    for (const CommandMask& mask : COMMAND_MASKS)
+        for (int command : mask.commands)
+            _stateCommands[mask.state][command / 8] |= static_cast<byte>(1 << (command % 8));
+}
+
+void StateFlow::_initializeStateMachine() {
+    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    setCommandMasks();
+    enterTarget(CStates::INITIAL);
+}
+
+bool StateFlow::offersCommand(int state, int command) {
+    return (_stateCommands[state][command / 8] >> (command % 8) & 1) != 0;
+}
+
+bool StateFlow::isCommandValid(int command) {
+    return invokePredicate(byteOf(findTransition(_currentState, command), PREDICATE));
+}
+
+int StateFlow::getPrimarySoftKeyCommand() {
+    int primary = _currentCommands[PRIMARY_SLOT];
+    return primary == CCommands::NONE ? _currentCommands[SECONDARY_SLOT] : primary;
+}
+
+void StateFlow::addNonListCommandsForCurrentState() {
+    for (int c = 0; c < CCommands::COUNT; ++c) {
+        if (!offersCommand(_currentState, c)) continue;
+        int position = commandPosition(c);
+        if (position <= LAST_SLOT_POSITION && isCommandValid(c)) _currentCommands[position] = c;
+    }
+}
+
+bool StateFlow::areCommandsChanged() {
+    for (int c = 0; c < CCommands::COUNT; ++c) {
+        if (!offersCommand(_currentState, c)) continue;
+        int position = commandPosition(c);
+        if (position > LAST_SLOT_POSITION) continue;
+        bool shown = _currentCommands[position] == c;
+        if (isCommandValid(c) != shown) return true;
+    }
+    return false;
+}
+
+void StateFlow::refreshCommands() {
+    if (_inTransition || !areCommandsChanged()) return;
+    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    addNonListCommandsForCurrentState();
+}
+
+int StateFlow::_handleSoftKey(int) {
+    return _applicationSuperState == SUSPENDED ? 1 : 0;
+}
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,207 @@
+#include "FlowFixture.h"
+
+namespace {
+
+using com::tallowmere::memory::Reference;
+using testing_support::readWholeFile;
+using testing_support::writeWholeFile;
+
+// A store file holds a count byte, then per record a 16-bit length.
+constexpr int STORE_HEADER = 3;
+constexpr int OPTIONS_LENGTH = 794;
+
+class SavedRecordsTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        useDataSize("1000");
+        bootGame();
+    }
+    void TearDown() override {
+        Game::Instance = nullptr;
+        EngineFixture::TearDown();
+    }
+    void useDataSize(const std::string& line) { writeBundleFile("vuvivoroz.cfg", line); }
+    void bootGame() {
+        Game::hook_initialize();
+        Game::Instance = new Game();
+    }
+    // The program ends and starts again: statics and application object anew.
+    void restartProgram() {
+        Game::Instance = nullptr;
+        defaultpkg::StaticData::__clfinalize();
+        defaultpkg::StaticData::__clinit();
+        resetPlainStatics();
+        bootGame();
+    }
+    std::string storePath(const std::string& name) { return documents / ("vuvivoroz" + name + ".rs"); }
+    std::string record(const std::string& name) {
+        return readWholeFile(storePath(name)).substr(STORE_HEADER);
+    }
+    void writeRecord(const std::string& name, const std::string& bytes) {
+        std::string file(1, '\1');
+        file += static_cast<char>(bytes.size() >> 8);
+        file += static_cast<char>(bytes.size() & 0xFF);
+        writeWholeFile(storePath(name), file + bytes);
+    }
+    static void restoreBoth() {
+        Game::execute_restoreOptions();
+        Game::execute_restoreGame();
+    }
+    static void expectDefaultOptions() {
+        EXPECT_TRUE(Game::isFirstPlay);
+        EXPECT_FALSE(Game::easyMode);
+        EXPECT_EQ(Game::building_type, 0);
+        EXPECT_EQ(Game::rankHistory_count, 0);
+        EXPECT_EQ(Game::rankHistoryTotalMax, 0);
+        for (int i = 0; i < 64; ++i) EXPECT_EQ(Game::rankHistoryGreen[i], 0);
+    }
+};
+
+TEST_F(SavedRecordsTest, AFirstStartGetsTheDefaults) {
+    Game::isFirstPlay = false;
+    Game::building_greenBuildingsPlayed = 4;
+    restoreBoth();
+    expectDefaultOptions();
+    EXPECT_EQ(Game::building_greenBuildingsPlayed, 0);
+    EXPECT_EQ(Game::rankingCommentsShown, 0);
+}
+
+TEST_F(SavedRecordsTest, RanksOptionsAndProgressSurviveARestart) {
+    Game::isFirstPlay = false;
+    Game::easyMode = true;
+    Game::building_type = 2;
+    Game::building_lastSelectedDifficulty = 3;
+    Game::rankHistory_current = 5;
+    Game::rankHistory_count = 70;
+    Game::rankHistoryTotalMax = 900;
+    for (int i = 0; i < 64; ++i) Game::rankHistoryBlue[i] = 1000 + i;
+    Game::building_orangeBuildingsPlayed = 3;
+    Game::levelPlayed[0] = 1234;
+    Game::levelPlayed[Game::levelCount - 1] = -1;
+    Game::rankingCommentsShown = 0x55;
+    Game::isOptionsSaveRequired = true;
+    Game::execute_storeGame();
+    Game::execute_storeOptions();
+    EXPECT_FALSE(Game::saveFailed);
+    EXPECT_FALSE(Game::isOptionsSaveRequired);
+
+    std::string options = record("gd");
+    ASSERT_EQ(options.size(), OPTIONS_LENGTH);
+    EXPECT_EQ(options.substr(21 + 4, 4), std::string("\0\0\x04\x27", 4)) << "entry 63 comes first";
+    EXPECT_EQ(record("gf").size(), 12u + 4u * Game::levelCount + 4u);
+
+    restartProgram();
+    restoreBoth();
+    EXPECT_FALSE(Game::isFirstPlay);
+    EXPECT_TRUE(Game::easyMode);
+    EXPECT_EQ(Game::building_type, 2);
+    EXPECT_EQ(Game::building_lastSelectedDifficulty, 3);
+    EXPECT_EQ(Game::rankHistory_current, 5);
+    EXPECT_EQ(Game::rankHistory_count, 70);
+    EXPECT_EQ(Game::rankHistoryTotalMax, 900);
+    EXPECT_EQ(Game::rankHistoryBlue[0], 1000);
+    EXPECT_EQ(Game::rankHistoryBlue[63], 1063);
+    EXPECT_EQ(Game::building_orangeBuildingsPlayed, 3);
+    EXPECT_EQ(Game::levelPlayed[0], 1234);
+    EXPECT_EQ(Game::rankingCommentsShown, 0x55);
+}
+
+TEST_F(SavedRecordsTest, ASoundSwitchedOffKeepsTheLevelOfTheRun) {
+    Game::_musicOn = false;
+    Game::_musicVolumeLevel = 2;
+    Game::execute_storeOptions();
+    std::string options = record("gd");
+    EXPECT_EQ(options[790], 0);
+    EXPECT_EQ(options[791], 0);
+    EXPECT_EQ(options[793], 1);
+    Game::_musicOn = true;
+    Game::_musicVolumeLevel = 1;
+    Game::execute_restoreOptions();
+    EXPECT_EQ(Game::_musicVolumeLevel, 1);
+}
+
+// Damaged, shortened or foreign records count as missing: defaults, no crash.
+TEST_F(SavedRecordsTest, AnUnsoundOptionsRecordCountsAsMissing) {
+    Game::isFirstPlay = false;
+    Game::execute_storeOptions();
+    std::string good = record("gd");
+    struct Damage {
+        const char* what;
+        int offset;
+        std::string bytes;
+    };
+    const Damage damages[] = {
+        {"building kind", 4, "\x07"},
+        {"difficulty", 3, "\x05"},
+        {"history position", 5, std::string("\0\0\0\x40", 4)},
+        {"history count", 9, "\xFF\xFF\xFF\xFF"},
+        {"music level", 791, "\x09"},
+    };
+    for (const Damage& damage : damages) {
+        std::string bad = good;
+        bad.replace(damage.offset, damage.bytes.size(), damage.bytes);
+        writeRecord("gd", bad);
+        Game::isFirstPlay = false;
+        Game::execute_restoreOptions();
+        EXPECT_TRUE(Game::isFirstPlay) << damage.what;
+    }
+    writeRecord("gd", good.substr(0, 500));
+    Game::isFirstPlay = false;
+    Game::execute_restoreOptions();
+    EXPECT_TRUE(Game::isFirstPlay) << "short record";
+}
+
+TEST_F(SavedRecordsTest, AShortProgressRecordLeavesTheLevelsAlone) {
+    Game::levelPlayed[3] = 77;
+    Game::building_blueBuildingsPlayed = 2;
+    Game::execute_storeGame();
+    std::string good = record("gf");
+    Game::levelPlayed[3] = 88;
+    writeRecord("gf", good.substr(0, good.size() - 1));
+    Game::execute_restoreGame();
+    EXPECT_EQ(Game::levelPlayed[3], 88);
+    EXPECT_EQ(Game::building_blueBuildingsPlayed, 0);
+    std::string negative = good;
+    negative.replace(4, 4, "\xFF\xFF\xFF\xFF");
+    writeRecord("gf", negative);
+    Game::building_blueBuildingsPlayed = 2;
+    Game::execute_restoreGame();
+    EXPECT_EQ(Game::building_blueBuildingsPlayed, 0);
+}
+
+TEST_F(SavedRecordsTest, ASaveThatCannotBeWrittenIsReported) {
+    useDataSize("MIDlet-Data-Size: 999999999999999");
+    restartProgram();
+    Game::execute_storeOptions();
+    EXPECT_TRUE(Game::saveFailed);
+    EXPECT_TRUE(readWholeFile(storePath("gd")).size() <= 1u) << "nothing written";
+
+    Game::saveFailed = false;
+    useDataSize("Other-Key: 1");
+    restartProgram();
+    Game::execute_storeOptions();
+    EXPECT_FALSE(Game::saveFailed) << "an absent size asks for nothing";
+
+    // A documents folder that cannot be made, since a file stands in its way.
+    writeWholeFile(documents / "a file", "");
+    host::useDocumentsDirectory(documents / "a file/saves");
+    Game::execute_storeGame();
+    EXPECT_TRUE(Game::saveFailed);
+}
+
+TEST_F(SavedRecordsTest, ASuccessfulLevelMidBuildingSavesNothing) {
+    Game::building_type = 0;
+    Game::building_levelCount[0] = 3;
+    Game::currentLevel_levelNumberInSet = 1;
+    Game::levelOverType = 0;
+    Game::execute_saveGameAndRankingAndOptions();
+    EXPECT_FALSE(host::isFile(storePath("gd")));
+    Game::levelOverType = 1;
+    int count = Game::rankHistory_count;
+    Game::execute_saveGameAndRankingAndOptions();
+    EXPECT_EQ(Game::rankHistory_count, count + 1);
+    EXPECT_EQ(record("gd").size(), OPTIONS_LENGTH);
+}
+
+} // namespace
