@@ -158,9 +158,14 @@ Picture drawSheet(const SheetGroup& group, const Sheet& sheet, std::size_t varia
     Picture out(sheet.width, sheet.height);
     for (const Slot& s : sheet.slots) {
         const Picture& source = group.sprites[static_cast<std::size_t>(s.sprite)].variants[variant];
-        for (int y = 0; y < s.trim.height; ++y)
-            for (int x = 0; x < s.trim.width; ++x)
-                out.at(s.x + x, s.y + y) = source.at(s.trim.x + x, s.trim.y + y);
+        if (s.trim.width == 0) continue;
+        // The gutter repeats the edge, so a tile cut from a larger surface
+        // filters into itself and shows no seam; beyond it colour is bled.
+        for (int y = -GUTTER; y < s.trim.height + GUTTER; ++y)
+            for (int x = -GUTTER; x < s.trim.width + GUTTER; ++x) {
+                int sx = std::clamp(x, 0, s.trim.width - 1), sy = std::clamp(y, 0, s.trim.height - 1);
+                out.at(s.x + x, s.y + y) = source.at(s.trim.x + sx, s.trim.y + sy);
+            }
     }
     return out;
 }

@@ -61,9 +61,12 @@ TEST(SpriteSheets, TrimsPacksAndKeepsEveryPixelThroughItsPalette) {
     ASSERT_EQ(r.height, 4);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) EXPECT_EQ(d.pixel(r.spec, r.x + x, r.y + y), x == 5 ? HALF_RED : RED);
-    // The gutter is transparent but keeps the edge's colour for filtering.
-    EXPECT_EQ(d.pixel(r.spec, r.x - 1, r.y), RED & 0x00FFFFFFu);
-    EXPECT_EQ(d.pixel(r.spec, r.x + 6, r.y + 3), HALF_RED & 0x00FFFFFFu);
+    // The gutter repeats the edge; further out, transparent pixels keep the
+    // edge's colour for filtering.
+    EXPECT_EQ(d.pixel(r.spec, r.x - 1, r.y), RED);
+    EXPECT_EQ(d.pixel(r.spec, r.x + 6, r.y + 3), HALF_RED);
+    EXPECT_EQ(d.pixel(r.spec, r.x, r.y + 5), 0x00FFFFFFu & RED);
+    EXPECT_EQ(d.pixel(r.spec, r.x + 7, r.y), 0x00FFFFFFu & HALF_RED);
 
     // An id without content still has a record, with one frame that draws nothing.
     ASSERT_EQ(d.outfits[0].frames.size(), 1u);
