@@ -1,5 +1,6 @@
 #include "PictureManifest.h"
 
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -58,6 +59,11 @@ int transformNamed(const toml::node* node, const std::string& file, const std::s
     auto found = TRANSFORMS.find(text(node, file, entry + ".transform"));
     if (found == TRANSFORMS.end()) throw PackError(file, entry + ".transform", "unknown transform");
     return found->second;
+}
+
+std::string lowerCase(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
 }
 
 struct Manifest {
@@ -128,7 +134,7 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
                 std::string target = text(&to, path, entry);
                 if (from.str().size() != 7 || from.str()[0] != '#' || target.size() != 7 || target[0] != '#')
                     throw PackError(path, entry, "colours are written #rrggbb");
-                m.recolours[std::string(name.str())][std::string(from.str())] = target;
+                m.recolours[std::string(name.str())][lowerCase(std::string(from.str()))] = target;
             }
             m.group.variantNames.push_back(std::string(name.str()));
         }

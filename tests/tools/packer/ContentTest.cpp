@@ -295,7 +295,7 @@ TEST_F(ContentTest, ManifestFramesComeFromSvgLayersAndTurnWithoutNewPixels) {
   <g id="right"><rect x="12" y="2" width="6" height="6" fill="#77a31f"/></g></svg>)");
     writeText(folder / "pictures.toml", R"(
 [colours.dusk]
-"#77a31f" = "#3b839c"
+"#77A31F" = "#3b839c"
 [[outfit]]
 name = "ARROW"
 variants = { dusk = "FONT_A" }
