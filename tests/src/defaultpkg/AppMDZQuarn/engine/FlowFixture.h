@@ -89,6 +89,8 @@ protected:
         Game::tickNumber = 0;
         Game::_actions = 0;
         Game::_pState = 0;
+        Game::px = 0;
+        Game::py = 0;
         Game::currentLevel_levelNumberInSet = 0;
         Game::easyMode = false;
         Game::isOptionsSaveRequired = false;
