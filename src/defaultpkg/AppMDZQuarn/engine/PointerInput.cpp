@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 
+#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
+
 namespace defaultpkg::quarn {
 
 void PointerInput::_setPointer(int x, int y, int type) {
@@ -81,6 +83,8 @@ void PointerInput::_updatePointerState() {
         }
     }
     if (before != NO_POINTER || _pState != NO_POINTER) _fullRepaintInternal = true;
+    // The game step sees each press and release once, however many steps the frame runs.
+    PathDrawing::latchPointerFrame();
 }
 
 void PointerInput::resetPointerInput() {
@@ -91,6 +95,7 @@ void PointerInput::resetPointerInput() {
     _pointerActOnRelease = false;
     _pointerActOnDown = false;
     _pointerActTime = 0;
+    PathDrawing::pendingEdgeCount = 0;
 }
 
 void PointerInput::resetAllKeys() {

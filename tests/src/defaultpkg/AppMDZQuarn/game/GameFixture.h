@@ -17,6 +17,10 @@ protected:
 
     void SetUp() override {
         defaultpkg::StaticData::__clinit();
+        // The pointer's frame state is not among the start values; a test
+        // begins without a finger down.
+        Game::resetPointerInput();
+        Game::px = Game::py = 0;
         Game::hook_initialize();
     }
     void TearDown() override { defaultpkg::StaticData::__clfinalize(); }

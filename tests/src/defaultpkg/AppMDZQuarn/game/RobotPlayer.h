@@ -28,12 +28,15 @@ public:
             Game::zorbit_chargeTargetTick = -1;
     }
 
-    // One frame: the pointer state of the frame, then its logic ticks.
-    void frame(int state, int x, int y, int ticks = 1) {
-        Game::_pState = state;
-        Game::px = x;
-        Game::py = y;
-        Game::latchPointerFrame();
+    // One frame: a touch event reaches the canvas (1 pressed, 2 dragged,
+    // 4 released, 0 none), the frame takes its pointer state from the queue,
+    // then runs its logic ticks.
+    void frame(int event, int x, int y, int ticks = 1) {
+        if (event != 0) Game::_setPointer(x, y, event);
+        endFrame(ticks);
+    }
+    void endFrame(int ticks = 1) {
+        Game::_updatePointerState();
         for (int i = 0; i < ticks; ++i) tick();
         Game::ageEffects();
         ++frames;

@@ -172,10 +172,10 @@ TEST_F(RobotTest, RandomTouchesBreakNothing) {
     for (int round = 0; round < 24; ++round) {
         startBuilding(round * 131 + 7, round % 3, round % 5);
         for (int f = 0; f < 700 && Game::levelOverType < 0; ++f) {
-            int states[] = {0, 1, 2, 2, 4};
-            int state = states[rand() % 5];
-            int ticks = rand() % 4 == 0 ? rand() % 5 : 1; // frames run from none to four steps
-            robot.frame(state, rand() % 1100 - 40, rand() % 820 - 30, ticks);
+            const int events[] = {1, 2, 2, 2, 4};
+            for (int n = rand() % 4; n > 0; --n)
+                Game::_setPointer(rand() % 1100 - 40, rand() % 820 - 30, events[rand() % 5]);
+            robot.endFrame(rand() % 4 == 0 ? rand() % 5 : 1); // frames run from none to four steps
         }
     }
     SUCCEED();
