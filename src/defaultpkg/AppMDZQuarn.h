@@ -55,7 +55,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Splash.h"
 #include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/Controls.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
@@ -116,7 +116,7 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::LevelEnd,
                     public quarn::Layout,
                     public quarn::StringDrawing,
-                    public quarn::Controls,
+                    public quarn::Frames,
                     public quarn::EffectAgeing,
                     public quarn::MainLoop {
 public:

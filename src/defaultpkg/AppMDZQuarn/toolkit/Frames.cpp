@@ -1,0 +1,297 @@
+#include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
+
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+
+#include <algorithm>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int CORNER_ALPHA = int(0xAA000000);
+constexpr int CLIP_MARGIN = 60;
+constexpr int HALF_TURN_START = 384;
+constexpr int QUARTER = 128;
+constexpr int STYLE_ONE = 1;
+constexpr int STYLE_TWO = 2;
+
+enum FrameOutfit : int { CORNERS = 15, EDGES = 16, WHITE_CORNERS = 18, WHITE_EDGES = 19 };
+enum Corner : int { TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
+enum Edge : int { TOP_EDGE = 0, LEFT_EDGE = 2, RIGHT_EDGE = 3, BOTTOM_EDGE = 5 };
+
+CirrowGraphics& facade() {
+    return *Application::graphics;
+}
+
+int sign(int v) {
+    return v < 0 ? -1 : v > 0 ? 1 : 0;
+}
+
+// Scales a distance by the sine of an angle in 512ths of a turn.
+int sineOf(int angle, int distance) {
+    return GameBasics::scaleBy(GameBasics::sine(angle), distance);
+}
+
+// Rows are styles 0, 1 and 2; a style without a row paints style 0.
+const Frames::PlateColors* plateRow(const Frames::PlateColors (&rows)[3], int style) {
+    return &rows[style == STYLE_ONE || style == STYLE_TWO ? style : 0];
+}
+
+} // namespace
+
+int Frames::timeInState() {
+    int now = Application::_clock->getTime();
+    return std::min(now - _entryTime, _timeout - _entryTime);
+}
+
+void Frames::fillWithLightAndShadow(Reference<CirrowGraphics> g, int color) {
+    g->fillElement(color);
+    int w = g->getElementWidth(), h = g->getElementHeight();
+    if (w < 1) return;
+    struct Line {
+        int color, y;
+    };
+    const Line lines[] = {{CirrowGraphics::addColors(color, 0x222222), 0},
+                          {CirrowGraphics::scaleColor(color, 0xBB), h - 1},
+                          {CirrowGraphics::scaleColor(color, 0xCC), h - 2}};
+    for (const Line& line : lines) {
+        g->setColor(line.color);
+        facade().drawHorizontalLine(0, line.y, w - 1);
+    }
+}
+
+// The plate has no top edge line; its sides and bottom step round two-pixel corners.
+void Frames::paintPlate(const PlateColors& c, bool translucent, int alphaWord, bool upperCorners) {
+    CirrowGraphics& g = facade();
+    int w = g.getElementWidth(), h = g.getElementHeight();
+    auto colour = [&](int rgb, bool withAlpha) {
+        if (!translucent)
+            g.setColor(rgb);
+        else
+            g.setARGBColor(withAlpha ? (alphaWord | rgb) : rgb);
+    };
+    colour(c.edge, true);
+    g.fillRect(0, 2, 1, h - 3);
+    g.fillRect(1, h - 2, 1, 2);
+    g.fillRect(2, h - 1, w - 4, 1);
+    g.fillRect(w - 2, h - 2, 1, 2);
+    g.fillRect(w - 1, 2, 1, h - 3);
+    colour(c.shadow, true);
+    g.fillRect(2, h - 2, w - 4, 1);
+    colour(c.lowerCorners, false);
+    g.fillRect(1, h - 3, 1, 1);
+    g.fillRect(w - 2, h - 3, 1, 1);
+    if (upperCorners) {
+        colour(c.upperCorners, false);
+        g.fillRect(1, 0, 1, 1);
+        g.fillRect(w - 2, 0, 1, 1);
+    }
+    colour(c.body, true);
+    g.fillRect(2, 0, w - 4, 1);
+    g.fillRect(1, 1, w - 2, h - 4);
+    g.fillRect(2, h - 3, w - 4, 1);
+    colour(c.accent, true);
+}
+
+// The corner pixels keep their own alpha whatever the plate's is.
+void Frames::drawDecoratedBackground(int alphaWord, int style, bool, bool) {
+    static const PlateColors rows[3] = {
+        {0xD9E2F1, 0xADC0E2, CORNER_ALPHA | 0xADC0E2, 0, 0x93D4EC, 0xB8E2F0},
+        {0xD9E2F1, 0xADC0E2, CORNER_ALPHA | 0xDDDDDD, CORNER_ALPHA | 0xDDDDDD, 0xDDDDDD, 0x219AD9},
+        {0xFF5555, 0xFF3333, CORNER_ALPHA | 0xFF3333, 0, 0xFF3333, 0xFF7777},
+    };
+    paintPlate(*plateRow(rows, style), true, alphaWord, style == STYLE_ONE);
+}
+
+void Frames::drawDecoratedBackground(int style, bool) {
+    static const PlateColors rows[3] = {
+        {0xD9E2F1, 0xADC0E2, 0xADC0E2, 0, 0x93D4EC, 0xB8E2F0},
+        {0xD9E2F1, 0xADC0E2, 0x61A9DE, 0x61BEEB, 0xDDDDDD, 0x219AD9},
+        {0xFF5555, 0xFF3333, 0xFF3333, 0, 0xFF3333, 0xFF7777},
+    };
+    paintPlate(*plateRow(rows, style), false, 0, style == STYLE_ONE);
+}
+
+// Centred, 75 pixels wider than its content but never wider than the
+// element; each end keeps to its half, the middle tiles to the space
+// between the ends.
+void Frames::drawDecoratedBackground2(int contentWidth, int index, bool, int flags) {
+    CirrowGraphics& g = facade();
+    int outfit = BAR_OUTFIT + index;
+    int w0 = g.getElementWidth(), h0 = g.getElementHeight();
+    int tileHeight = getOutfit(outfit)->getTileHeight();
+    int w = std::min(w0, contentWidth + BAR_EXTRA_WIDTH);
+    int x0 = (w0 - w) >> 1;
+    int y0 = (h0 - tileHeight) >> 1;
+    int clipHeight = 2 * h0 + 2 * CLIP_MARGIN;
+    auto clipTo = [&](int x, int width) {
+        if (width < 0 || clipHeight < 0)
+            g.clipRect(x, -CLIP_MARGIN, 0, 0);
+        else
+            g.clipRect(x, -CLIP_MARGIN, width, clipHeight);
+    };
+    bool alternative = flags & 1;
+    int middle = w - 2 * BAR_TILE;
+    if (middle > 0) {
+        ClipScope clip(g);
+        clipTo(x0 + BAR_TILE, middle);
+        for (int k = middle / BAR_TILE; k >= 0; --k) g.drawOutfit(outfit, x0 + BAR_TILE * (k + 1), y0, 2);
+    }
+    {
+        ClipScope clip(g);
+        clipTo(0, w0 >> 1);
+        g.drawOutfit(outfit, x0, y0, alternative ? 4 : 0);
+    }
+    {
+        ClipScope clip(g);
+        clipTo(w0 >> 1, 2 * w0);
+        g.drawOutfit(outfit, x0 + w - BAR_TILE, y0, alternative ? 3 : 1);
+    }
+}
+
+void Frames::drawRoundedFill(int rgb) {
+    CirrowGraphics& g = facade();
+    int w = g.getElementWidth(), h = g.getElementHeight();
+    g.setColor(rgb);
+    g.fillRect(0, 1, w, h - 2);
+    g.fillRect(1, 0, w - 2, h);
+}
+
+void Frames::paintProgressBar(int delay) {
+    CirrowGraphics& g = facade();
+    g.fillElement(WHITE);
+    int wait = delay < 0 ? SPINNER_DELAY : delay;
+    if (timeInState() <= wait) return;
+    if (!getOutfit(SPINNER_BACK)->isCurrentlyLoaded() || !getOutfit(SPINNER_FRONT)->isCurrentlyLoaded())
+        return;
+    int x = g.getElementWidth() >> 1, y = g.getElementHeight() >> 1;
+    g.drawOutfit(SPINNER_BACK, x, y, Application::tickNumber);
+    g.drawOutfit(SPINNER_FRONT, x, y, Application::tickNumber);
+}
+
+int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t source, bool white) {
+    int x = elementX(rect), y = elementY(rect), w = elementWidth(rect), h = elementHeight(rect);
+    if (duration == 0 || animation < MOVE || animation > ZOOM) return rect;
+    int span = duration < 0 ? -duration : duration;
+    int t = std::min({timeInState(), span, _timeout - _entryTime});
+    if (animation == MOVE) {
+        int a = ((t * 256) / span + HALF_TURN_START) % 512;
+        auto ease = [&](int from, int to) {
+            int d = to - from, size = d < 0 ? -d : d;
+            return from + (sign(d) * (sineOf(a, size) + size)) / 2;
+        };
+        return defineElement(ease(elementX(source), x), ease(elementY(source), y),
+                             ease(elementWidth(source), w), ease(elementHeight(source), h));
+    }
+    if (animation == SLIDE) {
+        if (duration > 0) {
+            int a = (t * QUARTER) / span;
+            int start = x + SLIDE_DISTANCE;
+            int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
+            return defineElement(start + sign(d) * sineOf(a, size), y, w, h);
+        }
+        int a = ((t * QUARTER) / span + HALF_TURN_START) % 512;
+        return defineElement(x + sineOf(a, SLIDE_DISTANCE) + SLIDE_DISTANCE, y, w, h);
+    }
+    int square = white ? WHITE_ZOOM_START : ZOOM_START;
+    int a = (t * QUARTER) / span;
+    auto zoom = [&](int target) {
+        if (duration > 0) {
+            int d = target - square, size = d < 0 ? -d : d;
+            return square + sign(d) * sineOf(a, size);
+        }
+        int d = square - target, size = d < 0 ? -d : d;
+        return target + sign(d) * sineOf(a, size);
+    };
+    int zw = zoom(w), zh = zoom(h);
+    return defineElement(x + ((w - zw) >> 1), y + ((h - zh) >> 1), zw, zh);
+}
+
+void Frames::paintTextBoxBackground(int theme, bool highlight, bool white, int64_t rect, int dx, int dy,
+                                    int animation, int duration, int64_t source) {
+    int64_t drawn = animatedRect(rect, animation, duration, source, white);
+    e_temp = drawn;
+    ex_temp = elementX(drawn);
+    ey_temp = elementY(drawn);
+    ew_temp = elementWidth(drawn);
+    eh_temp = elementHeight(drawn);
+    ElementScope element(facade(), drawn, dx, dy);
+    paintTextBoxBG(Application::graphics, theme, highlight, white, drawn, dx, dy);
+}
+
+void Frames::paintTextBoxBG(Reference<CirrowGraphics> g, int theme, bool highlight, bool white, int64_t rect,
+                            int dx, int dy) {
+    if (theme != ALERT_THEME) {
+        paintOutfitFrame(*g, white);
+        return;
+    }
+    if (rect == 0) return;
+    ElementScope element(*g, rect, dx, dy);
+    if (!highlight) {
+        drawRoundedFill(ALERT_GREY);
+        return;
+    }
+    drawRoundedFill(ALERT_DARK_BLUE);
+    ElementScope inner(*g, defineElement(143, 283, 738, 214));
+    drawRoundedFill(ALERT_BLUE);
+}
+
+// Edges and interior are drawn tile by tile from the far end back toward
+// the origin; the clips keep them out of the corners.
+void Frames::paintOutfitFrame(CirrowGraphics& g, bool white) {
+    int corners = white ? WHITE_CORNERS : CORNERS;
+    int edges = white ? WHITE_EDGES : EDGES;
+    int tw = getOutfit(corners)->getTileWidth(), th = getOutfit(corners)->getTileHeight();
+    int w = g.getElementWidth(), h = g.getElementHeight();
+    int iw = w - 2 * tw, ih = h - 2 * th;
+    auto clipTo = [&](int x, int y, int cw, int ch) {
+        if (cw < 0 || ch < 0)
+            g.setClip(x, y, 0, 0);
+        else
+            g.setClip(x, y, cw, ch);
+    };
+    int columns = iw / tw, rows = ih / th;
+    {
+        ClipScope clip(g);
+        clipTo(tw, 0, iw, h);
+        for (int k = columns; k >= 0; --k) {
+            g.drawOutfit(edges, tw * (k + 1), 0, TOP_EDGE);
+            g.drawOutfit(edges, tw * (k + 1), h - th, BOTTOM_EDGE);
+        }
+        for (int j = rows; j >= 0; --j) {
+            clipTo(0, th, w, ih);
+            g.drawOutfit(edges, 0, th * (j + 1), LEFT_EDGE);
+            g.drawOutfit(edges, w - tw, th * (j + 1), RIGHT_EDGE);
+        }
+        if (white) {
+            g.setColor(WHITE);
+            g.fillRect(tw, th, iw, ih);
+        } else {
+            clipTo(tw, th, iw, ih);
+            for (int j = rows; j >= 0; --j)
+                for (int k = columns; k >= 0; --k)
+                    g.drawOutfit(INTERIOR_OUTFIT, tw * (k + 1), th * (j + 1), 0);
+        }
+    }
+    g.drawOutfit(corners, 0, 0, TOP_LEFT);
+    g.drawOutfit(corners, w - tw, 0, TOP_RIGHT);
+    g.drawOutfit(corners, 0, h - th, BOTTOM_LEFT);
+    g.drawOutfit(corners, w - tw, h - th, BOTTOM_RIGHT);
+}
+
+// Every caller passes the variant flag false, so outfits 4 to 7 are the
+// arrows on screen.
+void Frames::drawArrow(int direction, bool pressed, bool variant) {
+    struct Arrow {
+        int direction, withVariant, plain;
+    };
+    static const Arrow arrows[] = {{UP, 2, 4}, {RIGHT, 1, 7}, {DOWN, 3, 5}, {LEFT, 0, 6}};
+    CirrowGraphics& g = facade();
+    for (const Arrow& arrow : arrows) {
+        if (arrow.direction != direction) continue;
+        g.drawOutfit(variant ? arrow.withVariant : arrow.plain, g.getElementWidth() >> 1,
+                     g.getElementHeight() >> 1, pressed ? 1 : 0);
+    }
+}
+
+} // namespace defaultpkg::quarn
