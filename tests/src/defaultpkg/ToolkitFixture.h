@@ -22,6 +22,9 @@ protected:
     using CirrowGraphics = defaultpkg::CirrowGraphics;
 
     void SetUp() override {
+        // The software renderer draws on this thread alone: the leak check at
+        // exit cannot stop its worker threads safely.
+        setenv("LP_NUM_THREADS", "0", 0);
         SurfaceFixture::SetUp();
         defaultpkg::StaticData::__clinit();
         g = new CirrowGraphics();
