@@ -1,5 +1,5 @@
 // Packs content/ into the bundle the game reads: pictures, fonts, texts,
-// property files and the sound table.
+// splash pictures, property files and the sound table.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "Names.h"
 #include "PackError.h"
 #include "PictureManifest.h"
+#include "SplashPictures.h"
 #include "SpriteSheets.h"
 #include "Tables.h"
 #include "Texts.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
 
         BundleFiles files = readPropertyFiles((content / "properties.toml").string());
         files.merge(readSounds((content / "sounds" / "sounds.toml").string(), names));
+        files.merge(readSplashManifest((content / "splash" / "splash.toml").string()));
         files["outfits"] = sprites.outfits;
         files["palettes"] = sprites.palettes;
         files["images"] = sprites.images;

@@ -5,6 +5,7 @@
 #include "defaultpkg/FontData.h"
 #include "defaultpkg/Outfit.h"
 #include "defaultpkg/Palette.h"
+#include "javax/microedition/lcdui/Image.h"
 
 // The bundle as the build packs it from content/, read by the game's own loaders.
 namespace {
@@ -132,6 +133,24 @@ TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
     EXPECT_FALSE(litBox(740, 120, 40, 40).empty()); // the up arrow
     Box title = litBox(200, 90, 400, 60);
     EXPECT_FALSE(title.empty());
+}
+
+TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {
+    using javax::microedition::lcdui::Image;
+    Reference<Image> strip = Image::createImage(str(u"/splash-bg.png"));
+    Reference<Image> mirror = Image::createImage(str(u"/splash-bg-flipx.png"));
+    ASSERT_TRUE(strip && mirror);
+    int w = strip->getWidth(), h = strip->getHeight();
+    ASSERT_EQ(mirror->getWidth(), w);
+    EXPECT_EQ(h, 768);
+    ArrayReference<int> a = new Array<int>(w), b = new Array<int>(w);
+    for (int row : {0, 600, 700}) {
+        strip->getRGB(a, 0, w, 0, row, w, 1);
+        mirror->getRGB(b, 0, w, 0, row, w, 1);
+        for (int x = 0; x < w; ++x) ASSERT_EQ(a[x], b[w - 1 - x]) << row << " " << x;
+    }
+    for (const char16_t* name : {u"/splash-mdz.png", u"/splash-tlw.png", u"/splash-game.png"})
+        EXPECT_TRUE(Image::createImage(str(name))) << std::string(name, name + 3);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PackError.h"
 #include "PackedReader.h"
 #include "PictureManifest.h"
+#include "SplashPictures.h"
 #include "Tables.h"
 #include "Texts.h"
 #include "support/ScratchFolder.h"
@@ -347,6 +348,31 @@ transform = "rot90"
                       readPictureManifest(folder / "pictures.toml", names, s);
                   }),
                   stop);
+    }
+}
+
+TEST_F(ContentTest, SplashPicturesAreWrittenAsPngAndStopOnBadNames) {
+    writeText(folder / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+  <rect width="1" height="2" fill="#f38701"/></svg>)");
+    writeText(folder / "splash.toml",
+              "[[picture]]\nfile = \"a.png\"\nsvg = \"dot.svg\"\n"
+              "[[picture]]\nfile = \"b.png\"\nsvg = \"dot.svg\"\ntransform = \"mirror\"\n");
+    BundleFiles files = readSplashManifest(folder / "splash.toml");
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_EQ(Bytes(files["a.png"].begin(), files["a.png"].begin() + 4), (Bytes{0x89, 'P', 'N', 'G'}));
+    EXPECT_NE(files["a.png"], files["b.png"]);
+    Picture p(3, 1);
+    p.at(0, 0) = 1;
+    EXPECT_EQ(mirrored(p).at(2, 0), 1u);
+    const std::pair<const char*, const char*> broken[] = {
+        {"[[picture]]\nfile = \"../a.png\"\nsvg = \"dot.svg\"",
+         "picture ../a.png: a bundle PNG file name, without a folder"},
+        {"[[picture]]\nfile = \"a.png\"\nsvg = \"dot.svg\"\ntransform = \"rot90\"",
+         "picture a.png.transform: none or mirror"},
+    };
+    for (const auto& [source, stop] : broken) {
+        writeText(folder / "splash.toml", source);
+        EXPECT_EQ(stopOf([&] { readSplashManifest(folder / "splash.toml"); }), stop);
     }
 }
 
