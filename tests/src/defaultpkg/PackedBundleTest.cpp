@@ -17,6 +17,7 @@ using defaultpkg::FontNames;
 using defaultpkg::OutfitNames;
 using defaultpkg::StyleNames;
 using Anchor = javax::microedition::lcdui::Graphics;
+using Frames = defaultpkg::quarn::Frames;
 
 constexpr int OUTFIT_COUNT = 302;
 constexpr int BITMAP_FONTS = 6;
@@ -42,28 +43,6 @@ protected:
 
     static Reference<java::lang::String> str(const std::u16string& text) {
         return new java::lang::String(text.c_str(), int(text.size()));
-    }
-
-    // The text panel as the frame painter lays it: corners, then edges and
-    // interior tiled between them.
-    void drawPanel(int x, int y, int w, int h) {
-        Reference<defaultpkg::Outfit> corners = Game::getOutfit(OutfitNames::PANEL_CORNERS);
-        int tw = corners->getTileWidth(), th = corners->getTileHeight();
-        for (int ty = y + th; ty < y + h - th; ty += th)
-            for (int tx = x + tw; tx < x + w - tw; tx += tw)
-                g->drawOutfit(OutfitNames::PANEL_INTERIOR, tx, ty);
-        for (int tx = x + tw; tx < x + w - tw; tx += tw) {
-            g->drawOutfit(OutfitNames::PANEL_EDGES, tx, y, 0);
-            g->drawOutfit(OutfitNames::PANEL_EDGES, tx, y + h - th, 5);
-        }
-        for (int ty = y + th; ty < y + h - th; ty += th) {
-            g->drawOutfit(OutfitNames::PANEL_EDGES, x, ty, 2);
-            g->drawOutfit(OutfitNames::PANEL_EDGES, x + w - tw, ty, 3);
-        }
-        g->drawOutfit(OutfitNames::PANEL_CORNERS, x, y, 0);
-        g->drawOutfit(OutfitNames::PANEL_CORNERS, x + w - tw, y, 1);
-        g->drawOutfit(OutfitNames::PANEL_CORNERS, x, y + h - th, 2);
-        g->drawOutfit(OutfitNames::PANEL_CORNERS, x + w - tw, y + h - th, 3);
     }
 };
 
@@ -102,8 +81,9 @@ TEST_F(PackedBundleTest, FontsAndStylesReadBackWithinTheirLimits) {
     for (int s = 0; s < 13; ++s) EXPECT_GT(Game::getTabSize(s), 0) << s;
 }
 
+// The game's own painters with the packed art: panel, bars, arrows, spinner.
 TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
-    drawPanel(120, 80, 560, 320);
+    Game::paintTextBoxBackground(0, false, false, Game::defineElement(120, 80, 560, 320), 0, 0, 0, 0, -1);
     Game::_drawString(g, FontNames::TITLE, str(u"Garden Gate"), 400, 100, Anchor::HCENTER | Anchor::TOP);
     Game::_drawString(g, FontNames::BODY, str(u"Lead the little ones home\u2026"), 160, 180,
                       Anchor::LEFT | Anchor::TOP);
@@ -111,28 +91,45 @@ TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
                       Anchor::LEFT | Anchor::TOP);
     Game::_drawString(g, FontNames::SMALL, str(u"Rank 210 \u2022 Level 4"), 160, 270,
                       Anchor::LEFT | Anchor::TOP);
-    for (int k = 0; k < 6; ++k)
-        g->drawOutfit(OutfitNames::BAR_BUTTON, 160 + 54 * k, 440, k == 0 ? 0 : k == 5 ? 1 : 2);
-    for (int k = 0; k < 6; ++k)
-        g->drawOutfit(OutfitNames::BAR_BUTTON_PRESSED, 160 + 54 * k, 510, k == 0 ? 4 : k == 5 ? 3 : 2);
-    Game::_drawString(g, FontNames::BUTTON, str(u"Play"), 322, 468, Anchor::HCENTER | Anchor::VCENTER);
-    Game::_drawString(g, FontNames::BUTTON_PRESSED, str(u"Options"), 322, 538,
-                      Anchor::HCENTER | Anchor::VCENTER);
-    g->drawOutfit(OutfitNames::ARROW_LINE_UP, 760, 140);
-    g->drawOutfit(OutfitNames::ARROW_LINE_DOWN, 760, 200, 1);
-    g->drawOutfit(OutfitNames::ARROW_PAGE_BACK, 720, 280);
-    g->drawOutfit(OutfitNames::ARROW_PAGE_NEXT, 800, 280);
+    const struct {
+        int y, index, flags, font;
+        const char16_t* label;
+    } buttons[] = {{440, 0, 0, FontNames::BUTTON, u"Play"},
+                   {510, 1, 1, FontNames::BUTTON_PRESSED, u"Options"},
+                   {580, 2, 0, FontNames::BUTTON, u"More games"}};
+    for (const auto& b : buttons) {
+        g->enterElement(160, b.y, 320, 60);
+        Game::drawDecoratedBackground2(220, b.index, false, b.flags);
+        g->exitElement();
+        Game::_drawString(g, b.font, str(b.label), 320, b.y + 28, Anchor::HCENTER | Anchor::VCENTER);
+    }
+    const struct {
+        int x, y, direction;
+        bool pressed;
+    } arrows[] = {{740, 120, Frames::UP, false},
+                  {740, 180, Frames::DOWN, true},
+                  {700, 260, Frames::LEFT, false},
+                  {780, 260, Frames::RIGHT, true}};
+    for (const auto& a : arrows) {
+        g->enterElement(a.x, a.y, 44, 46);
+        Game::drawArrow(a.direction, a.pressed, false);
+        g->exitElement();
+    }
     g->drawOutfit(OutfitNames::ICON_BACK, 80, 720);
     g->drawOutfit(OutfitNames::ICON_PAUSE, 200, 720, 1);
-    g->drawOutfit(OutfitNames::SPINNER_RING, 860, 560, 0);
-    g->drawOutfit(OutfitNames::SPINNER_FIREFLY, 860, 560, 0);
+    Game::_entryTime = 1000; // long enough into a loading screen for the spinner
+    Game::_timeout = 1000 + 10000;
+    Game::_clock->_time = 1000 + 5000;
+    g->enterElement(800, 500, 120, 120);
+    Game::paintProgressBar(-1);
+    g->exitElement();
     drawPending();
     savePicture("packed-interface");
     uint32_t inside = pixel(400, 330); // the panel's interior, away from the text
     for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(inside, shift), channel(PARCHMENT, shift), 6);
-    EXPECT_FALSE(litBox(740, 120, 40, 40).empty()); // the up arrow
-    Box title = litBox(200, 90, 400, 60);
-    EXPECT_FALSE(title.empty());
+    EXPECT_FALSE(litBox(740, 120, 44, 46).empty()); // the up arrow
+    EXPECT_FALSE(litBox(200, 90, 400, 60).empty()); // the title
+    EXPECT_NE(pixel(860, 560), 0xFFFFFFu);          // the spinner over the white fill
 }
 
 TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {
