@@ -48,6 +48,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
 #include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/game/Sprites.h"
+#include "defaultpkg/AppMDZQuarn/screens/Dispatch.h"
 #include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 #include "defaultpkg/AppMDZQuarn/screens/Effects.h"
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
@@ -118,6 +119,7 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::StringDrawing,
                     public quarn::Frames,
                     public quarn::EffectAgeing,
+                    public quarn::Dispatch,
                     public quarn::MainLoop {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<

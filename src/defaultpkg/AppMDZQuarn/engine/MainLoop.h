@@ -22,6 +22,8 @@ struct MainLoop : FlowRules, PointerInput {
     static void runFrameAt(int64_t now);
     static void tick();
     static void _paintView();
+    // The current state's screen; the screens define it.
+    static void _paintState();
     static bool isLoading() { return _resourceLoadingState != 0; }
 };
 

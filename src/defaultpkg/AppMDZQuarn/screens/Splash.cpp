@@ -17,4 +17,20 @@ void Splash::startSplashFiles() {
     setNull(splash, splashBG, splashBGFlipX, splashMDZ, splashTallowmere, splashGame);
 }
 
+void Splash::loadSplash(int which) {
+    switch (which) {
+    case PUBLISHER:
+        loadSplash_MDZ();
+        break;
+    case DEVELOPER:
+        loadSplash_Tallowmere();
+        break;
+    case GAME:
+        loadSplash_Game();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace defaultpkg::quarn

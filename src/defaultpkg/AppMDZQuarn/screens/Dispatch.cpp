@@ -1,0 +1,54 @@
+#include "defaultpkg/AppMDZQuarn/screens/Dispatch.h"
+
+#include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
+
+#include <array>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+using S = ScreenStates;
+using D = Dispatch;
+
+constexpr D::Row ROWS[] = {
+    {S::BOOT, D::paintEmptySplashScreen},
+    {S::BOOT_2, D::paintEmptySplashScreen},
+    {S::BOOT_3, D::paintEmptySplashScreen},
+    {S::BOOT_4, D::paintEmptySplashScreen},
+    {S::SPLASH_SCREENS, D::paintState_SplashScreen},
+    {S::SPLASHES_SHOWN, D::paintState_SplashScreensShown},
+    {S::INTRO, D::paintState_Intro},
+    {S::TO_LOAD_MENU, D::paintState_ToLoadMenu},
+    {S::WHITE_SCREEN, D::paintWhiteAndGoOn},
+    {S::WHITE_SCREEN_2, D::paintWhiteAndGoOn},
+};
+
+constexpr std::array<D::Painter, CStates::COUNT> byState() {
+    std::array<D::Painter, CStates::COUNT> painters{};
+    for (const D::Row& row : ROWS) painters[row.state] = row.paint;
+    return painters;
+}
+
+constexpr std::array<D::Painter, CStates::COUNT> PAINTERS = byState();
+
+} // namespace
+
+Dispatch::Painter Dispatch::painterOf(int state) {
+    return state > CStates::NONE && state < CStates::COUNT ? PAINTERS[state] : nullptr;
+}
+
+void Dispatch::paintState() {
+    if (Painter paint = painterOf(_currentState)) paint();
+}
+
+void Dispatch::paintWhiteAndGoOn() {
+    ScreenBasics::g()->fillElement(WHITE);
+    trigger(CEvents::DONE);
+}
+
+void MainLoop::_paintState() {
+    Dispatch::paintState();
+}
+
+} // namespace defaultpkg::quarn

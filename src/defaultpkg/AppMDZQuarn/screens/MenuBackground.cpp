@@ -1,0 +1,22 @@
+#include "defaultpkg/AppMDZQuarn/screens/MenuBackground.h"
+
+namespace defaultpkg::quarn {
+
+void MenuBackground::paintMenuBackground() {
+    Graphics g = ScreenBasics::g();
+    int shift = wallPaperTick % TILE_CYCLE;
+    // Tile j stands at shift + j tiles; even tiles show frame 0, odd ones 1.
+    for (int j = -(shift / TILE_WIDTH) - 1; shift + TILE_WIDTH * j < SCREEN_W; ++j)
+        g->drawOutfit(OutfitNames::WALLPAPER_TILE, shift + TILE_WIDTH * j, 0, j & 1);
+    g->drawOutfit(OutfitNames::WALLPAPER_OVERLAY, overlayX(wallPaperTick), OVERLAY_Y);
+    ++wallPaperTick;
+}
+
+void MenuBackground::paintMenuBottomPicture() {
+    Graphics g = ScreenBasics::g();
+    g->drawOutfit(OutfitNames::MENU_BOTTOM_PICTURE, g->getElementWidth() >> 1,
+                  g->getElementHeight() * BOTTOM_PICTURE_Y_PERCENT / 100,
+                  _clock->getTime() / BOTTOM_PICTURE_MS);
+}
+
+} // namespace defaultpkg::quarn

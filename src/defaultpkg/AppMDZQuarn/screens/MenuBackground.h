@@ -1,0 +1,25 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
+#include "defaultpkg/AppMDZQuarn/screens/ScreenBasics.h"
+
+namespace defaultpkg::quarn {
+
+// The menus' moving wallpaper, a strip of alternating tiles under an overlay
+// that drifts twice as fast, and the picture at the foot of the options and
+// pause menus.
+struct MenuBackground : ScreenBasics {
+    static constexpr int TILE_WIDTH = 332;
+    static constexpr int TILE_CYCLE = 8 * TILE_WIDTH;
+    static constexpr int OVERLAY_CYCLE = 1690;
+    static constexpr int OVERLAY_START_X = -666;
+    static constexpr int OVERLAY_Y = -64;
+    static constexpr int BOTTOM_PICTURE_Y_PERCENT = 79;
+    static constexpr int BOTTOM_PICTURE_MS = 3000; // each picture stays this long
+
+    static void paintMenuBackground();
+    static void paintMenuBottomPicture();
+    static int overlayX(int tick) { return (2 * tick) % OVERLAY_CYCLE + OVERLAY_START_X; }
+};
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
+#include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
+#include "defaultpkg/CirrowGraphics.h"
+
+#include <algorithm>
+
+namespace defaultpkg::quarn {
+
+// What every screen painter reads: the time in its state, the timed
+// triggers, the sine easing and the facade of the frame being painted. The
+// flow's rules bring the game basics and the screens' statics with them.
+struct ScreenBasics : FlowRules, Elements {
+    using Graphics = Reference<CirrowGraphics>;
+
+    static constexpr int WHITE = 0xFFFFFF;
+    static constexpr int SCREEN_W = 1024;
+    static constexpr int SCREEN_H = 768;
+    static constexpr int ANCHOR_CENTRE = 1 | 2;
+    static constexpr int ANCHOR_TOP_LEFT = 4 | 16;
+
+    static Graphics g() { return graphics; }
+
+    // Triggers that a painter posts once its state has run longer than ms;
+    // t stops at the state's timeout, so a threshold past it never fires.
+    static void postAfter(int ms, int t) {
+        if (FlowRules::timeInState() > ms) trigger(t);
+    }
+    static void postDoneAfter(int ms) { postAfter(ms, CEvents::DONE); }
+    static void postPrimary() { trigger(getPrimarySoftKeyCommand()); }
+
+    // amount · sin(t / duration of a quarter turn): 0 at t 0, amount at
+    // t = duration, fastest at the start.
+    static int easeOut(int amount, int t, int duration) {
+        return scaleBy(sine((t * QUARTER_TURN / duration) & 511), amount);
+    }
+};
+
+} // namespace defaultpkg::quarn
