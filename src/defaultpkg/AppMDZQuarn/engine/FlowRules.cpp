@@ -1,5 +1,8 @@
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/Loader.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -24,16 +27,6 @@ constexpr int BACK_LINE_X = 420;
 constexpr int BACK_LINE_Y = 384;
 constexpr int BACK_LINE_WIDTH = 184;
 constexpr int BACK_LINE_HEIGHT = 1;
-
-int64_t packedElement(int x, int y, int w, int h) {
-    return static_cast<int64_t>(static_cast<uint64_t>(x & 0xFFFF) << 48 |
-                                static_cast<uint64_t>(y & 0xFFFF) << 32 |
-                                static_cast<uint64_t>(w & 0xFFFF) << 16 | static_cast<uint64_t>(h & 0xFFFF));
-}
-
-int elementLeft(int64_t element) {
-    return static_cast<int16_t>(static_cast<uint64_t>(element) >> 48);
-}
 
 } // namespace
 
@@ -230,6 +223,14 @@ void FlowRules::buildRoom() {
     zorbit_chargeTargetTick = NONE;
 }
 
+void FlowRules::stepPlatformInitialization() {
+    if (!Loader::_initPlatform()) return;
+    _platformInitialized = true;
+    refreshCommands();
+    _fullRepaintInternal = true;
+    trigger(CEvents::PLATFORM_READY);
+}
+
 void FlowRules::operation(int op) {
     switch (op) {
     case 6:
@@ -321,6 +322,16 @@ void FlowRules::operation(int op) {
         rankHistory_scrollSpeedTarget = 0;
         rankHistory_xOffsetLimitPassTick = 0;
         break;
+    case 8:
+        browserStatus = openBrowser(browserUrl);
+        break;
+    case 9:
+        browserStatus = openBrowser(browserUrl);
+        willSkipOutro = true;
+        break;
+    case 43:
+        hook_enterBrowserFromGetMoreGamesSimple();
+        break;
     case 44:
         gmgSimpleBrowserSessionId = NONE;
         break;
@@ -345,11 +356,12 @@ void FlowRules::operation(int op) {
         selectedPagePrev = NO_PAGE;
         break;
     case 51:
-        mainMenu_selectedItemAnimate = elementLeft(mainMenu_selectedItem) >= 0;
+        mainMenu_selectedItemAnimate = Elements::elementX(mainMenu_selectedItem) >= 0;
         backFromMessageBox = false;
         break;
     case 52:
-        mainMenu_selectedItem = packedElement(BACK_LINE_X, BACK_LINE_Y, BACK_LINE_WIDTH, BACK_LINE_HEIGHT);
+        mainMenu_selectedItem =
+            Elements::defineElement(BACK_LINE_X, BACK_LINE_Y, BACK_LINE_WIDTH, BACK_LINE_HEIGHT);
         mainMenu_selectedItemAnimate = true;
         backFromMessageBox = true;
         break;
@@ -360,6 +372,12 @@ void FlowRules::operation(int op) {
         break;
     case 55:
         if (willSkipOutro || timeInState() > OUTRO_MS) trigger(CEvents::DONE);
+        break;
+    case 57:
+        menuAlreadyLoadedOnce = true;
+        resetPointerInput();
+        _actions = 0;
+        resetAllKeys();
         break;
     case 58:
         releaseProperties();
@@ -372,6 +390,12 @@ void FlowRules::operation(int op) {
         break;
     case 61:
         execute_saveGameAndRankingAndOptions();
+        break;
+    case 62:
+        stepPlatformInitialization();
+        break;
+    case 65:
+        Loader::hook_loadSplashResources();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "defaultpkg/AppMDZQuarn/engine/Links.h"
+#include "defaultpkg/AppMDZQuarn/engine/BrowserLinks.h"
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/engine/SavedRecords.h"
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 #include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
@@ -21,13 +22,13 @@ namespace defaultpkg::quarn {
 struct FlowRules : StateFlow,
                    SavedRecords,
                    SoundEffects,
-                   Links,
+                   BrowserLinks,
+                   PointerInput,
                    CheckpointStore,
                    CommentChoice,
                    GameStep,
                    RoomBuilding,
                    Effects,
-                   MenuLook,
                    Splash {
     static constexpr int NEGATED = 0x80;
     static constexpr int PREDICATE_NUMBER = 0x7F;
@@ -60,6 +61,7 @@ private:
     static void afterBuilding();
     static void restartBuilding();
     static void buildRoom();
+    static void stepPlatformInitialization();
 };
 
 } // namespace defaultpkg::quarn

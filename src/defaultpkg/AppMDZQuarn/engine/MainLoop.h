@@ -1,7 +1,6 @@
 #pragma once
 
-#include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
-#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
+#include "defaultpkg/AppMDZQuarn/engine/Loader.h"
 
 #include <cstdint>
 
@@ -9,7 +8,7 @@ namespace defaultpkg::quarn {
 
 // The frame: pointer state, logic ticks from the time that passed, the
 // paint and the one pending trigger.
-struct MainLoop : FlowRules, PointerInput {
+struct MainLoop : Loader {
     static constexpr int TICK_MS = 33;
     static constexpr int MAX_TICKED_GAP_MS = 4 * TICK_MS;
     static constexpr int WHOLE_TICK_LEFT = TICK_MS - 1;

@@ -3,7 +3,6 @@
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/Config.h"
 #include "java/io/InputStream.h"
-#include "java/lang/Class.h"
 #include "java/lang/Short.h"
 #include "java/lang/StringBuffer.h"
 #include "java/lang/System.h"
@@ -45,8 +44,7 @@ void Properties::initializeProperties() {
 
 bool Properties::readPropertyFileFromResource(Reference<String> name) {
     initializeProperties();
-    Reference<java::lang::Class> lookup = new java::lang::Class();
-    Reference<java::io::InputStream> in = lookup->getResourceAsStream(name);
+    Reference<java::io::InputStream> in = getResourceStream(name);
     if (!in) return false;
     int count = in->read(resourceBuffer, 0, RESOURCE_BUFFER_SIZE);
     in->close();

@@ -16,6 +16,9 @@ enum StateOperation {
 // Table 3 and table 4, field 1: predicate and operation bytes.
 enum FlowByte { PREDICATE = 0, OPERATION = 1 };
 
+// Table 0, field 2: the component and what it names.
+enum ComponentByte { COMPONENT_TYPE = 0, COMPONENT_DETAIL = 1 };
+
 constexpr int NO_TIMEOUT = 0;
 
 struct CommandMask {
@@ -199,6 +202,9 @@ void StateFlow::_tickStateMachine() {
         runStateSpecificOperationOnce();
         _stateSpecificThreadAlreadyStarted = true;
     }
+    int component = stateComponent(_currentState);
+    if (isLoadingComponent(byteOf(component, COMPONENT_TYPE)))
+        tickLoadingComponent(byteOf(component, COMPONENT_DETAIL));
 }
 
 void StateFlow::setCommandMasks() {

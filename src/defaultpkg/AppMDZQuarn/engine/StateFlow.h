@@ -41,6 +41,9 @@ struct StateFlow : StateMachine, Database, Application, Input {
 
     // The code behind the numbers the flow names; see the flow's rules.
     static bool invokePredicate(int p);
+    // One loader step for a loading state's group.
+    static void tickLoadingComponent(int group);
+    static bool isLoadingComponent(int component);
     static void performOperation(int op);
 
     // One state's row of table 0, field by field.

@@ -148,10 +148,14 @@ struct FlowTables {
         for (const Case& c : its) cases.push_back({packed(c.predicate, c.operation, c.target)});
         return 115 + static_cast<int>(junctions.size()) - 1;
     }
+    static std::vector<std::vector<int64_t>> rowsOfZero(int count) {
+        return std::vector<std::vector<int64_t>>(count, {0});
+    }
     std::vector<TableSpec> tables() const {
         std::vector<TableSpec> t = {
-            {{4, 4, 4}, states}, {{1, 2}, commands}, {{2}, junctions}, {{4}, cases}, {{4, 4}, transitions},
-            {{1}, {}},           {{1}, {}},          {{1}, {}},        {{5}, {{0}}}, {{1}, {}},
+            {{4, 4, 4}, states},   {{1, 2}, commands},     {{2}, junctions},       {{4}, cases},
+            {{4, 4}, transitions}, {{1}, rowsOfZero(327)}, {{1}, rowsOfZero(302)}, {{1}, rowsOfZero(55)},
+            {{5}, {{0}}},          {{1}, rowsOfZero(12)},
         };
         return t;
     }
