@@ -47,6 +47,10 @@ ArrayReference<byte> copyOf(const ArrayReference<byte>& mask) {
     return copy;
 }
 
+ArrayReference<byte> asGivenMarker() {
+    return Database::readResourceGroupFromDatabase(Loader::AS_GIVEN_GROUP);
+}
+
 int groupOf(int table, int row) {
     return Database::readDatabase(table, row, 0);
 }
@@ -114,13 +118,11 @@ bool Loader::tickLoadingWithAdditionalOutfits(ArrayReference<byte> groups, Array
     if (_resourceLoadingState == IDLE) startLoad();
     _shouldCallStopSoundBeforeResourceLoading = false;
     _originalGroupsToBeLoaded = copyOf(groups);
-    ArrayReference<byte> request = groups;
-    if (!sharesBit(groups, readResourceGroupFromDatabase(AS_GIVEN_GROUP))) {
+    bool asGiven = sharesBit(groups, asGivenMarker());
+    if (!asGiven)
         for (int i = 0; i < GROUP_MASK_BYTES; ++i)
             loadedResourceGroups[i] = static_cast<byte>(loadedResourceGroups[i] | groups[i]);
-        request = loadedResourceGroups;
-    }
-    if (!_tickLoaderImpl(request, outfits)) return false;
+    if (!_tickLoaderImpl(asGiven ? groups : loadedResourceGroups, outfits)) return false;
     _resourceLoadingState = IDLE;
     _shouldCallStopSoundBeforeResourceLoading = true;
     _lastTrigger = saveFailed ? CEvents::DONE_SAVE_FAILED : CEvents::DONE;
