@@ -412,8 +412,8 @@ void SpriteSheets::setOutfit(int id, OutfitDef outfit) {
 }
 
 SpriteFiles SpriteSheets::write() const {
-    ByteWriter specs, regions, palettes, images;
-    int specCount = 0, regionCount = 0, blockCount = 0;
+    ByteWriter imageRecords, regions, palettes, images;
+    int imageCount = 0, regionCount = 0, blockCount = 0;
     // region index per group, sprite and variant
     std::vector<std::vector<std::vector<int>>> regionOf(groups_.size());
     std::vector<std::vector<Box>> trimOf(groups_.size());
@@ -440,14 +440,14 @@ SpriteFiles SpriteSheets::write() const {
                 palettes.u16(static_cast<int>(colours.size()));
                 palettes.boolean(false);
                 for (std::uint32_t c : colours) palettes.s32(static_cast<std::int32_t>(c));
-                specs.s16(blockCount);
-                specs.s16(specCount); // one palette per specification, in step
-                specs.s8(0);
-                specs.s8(bits);
-                specs.s16(sheet.width);
-                specs.s16(sheet.height);
+                imageRecords.s16(blockCount);
+                imageRecords.s16(imageCount); // one palette per image, in step
+                imageRecords.s8(0);
+                imageRecords.s8(bits);
+                imageRecords.s16(sheet.width);
+                imageRecords.s16(sheet.height);
                 for (const Slot& s : sheet.slots) {
-                    regions.s16(specCount);
+                    regions.s16(imageCount);
                     regions.s16(s.trim.width ? s.x : 0);
                     regions.s16(s.trim.width ? s.y : 0);
                     regions.s16(s.trim.width);
@@ -455,17 +455,17 @@ SpriteFiles SpriteSheets::write() const {
                     regionOf[g][static_cast<std::size_t>(s.sprite)][v] = regionCount++;
                     trimOf[g][static_cast<std::size_t>(s.sprite)] = s.trim;
                 }
-                ++specCount;
+                ++imageCount;
             }
             ++blockCount;
         }
     }
-    if (specCount == 0) throw PackError("pictures", "sheets", "there are no pictures to draw outfits from");
+    if (imageCount == 0) throw PackError("pictures", "sheets", "there are no pictures to draw outfits from");
 
     ByteWriter outfits;
     outfits.zeros(HEADER_BYTES_OUTFITS);
-    outfits.s16(specCount);
-    outfits.append(specs.bytes());
+    outfits.s16(imageCount);
+    outfits.append(imageRecords.bytes());
     // Outfits without content draw nothing: one frame on an empty region.
     const int emptyRegion = regionCount++;
     regions.s16(0);
@@ -511,7 +511,7 @@ SpriteFiles SpriteSheets::write() const {
     files.outfits = outfits.take();
     ByteWriter paletteFile;
     paletteFile.zeros(HEADER_BYTES_PALETTES);
-    paletteFile.s16(specCount);
+    paletteFile.s16(imageCount);
     paletteFile.append(palettes.bytes());
     files.palettes = paletteFile.take();
     ByteWriter imageFile;

@@ -324,8 +324,8 @@ transform = "rot90"
     EXPECT_TRUE(down.frames[0].swapped);
     const packer_test::Region& green = d.regions[static_cast<std::size_t>(up.frames[0].region)];
     const packer_test::Region& blue = d.regions[static_cast<std::size_t>(d.outfits[170].frames[0].region)];
-    EXPECT_EQ(d.pixel(green.spec, green.x + 1, green.y + 1), 0xFF77A31Fu);
-    EXPECT_EQ(d.pixel(blue.spec, blue.x + 1, blue.y + 1), 0xFF3B839Cu);
+    EXPECT_EQ(d.pixel(green.image, green.x + 1, green.y + 1), 0xFF77A31Fu);
+    EXPECT_EQ(d.pixel(blue.image, blue.x + 1, blue.y + 1), 0xFF3B839Cu);
 
     const std::pair<const char*, const char*> broken[] = {
         {"[[outfit]]\nname = \"ARROW\"\ntile = [20, 10]\nframes = [{ svg = \"dot.svg\", layer = \"middle\" "

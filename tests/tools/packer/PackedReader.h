@@ -44,11 +44,11 @@ private:
     std::size_t at_;
 };
 
-struct Spec {
+struct ImageRecord {
     int block, palette, orientation, bpp, width, height;
 };
 struct Region {
-    int spec, x, y, width, height;
+    int image, x, y, width, height;
 };
 struct Frame {
     int region, dx, dy, transform;
@@ -60,16 +60,16 @@ struct Outfit {
 };
 
 struct SpriteData {
-    std::vector<Spec> specs;
+    std::vector<ImageRecord> images;
     std::vector<Region> regions;
     std::vector<Outfit> outfits;
     int blockCount = 0;
     std::vector<std::vector<std::uint32_t>> palettes;
     std::vector<packer::Bytes> blocks; // inflated pixels, raw length checked
 
-    // The colour of pixel (x, y) of a specification's image.
-    std::uint32_t pixel(int spec, int x, int y) const {
-        const Spec& s = specs[static_cast<std::size_t>(spec)];
+    // The colour of pixel (x, y) of an image record.s image.
+    std::uint32_t pixel(int image, int x, int y) const {
+        const ImageRecord& s = images[static_cast<std::size_t>(image)];
         int perByte = 8 / s.bpp, rowBytes = (s.width + perByte - 1) / perByte;
         int byte =
             blocks[static_cast<std::size_t>(s.block)][static_cast<std::size_t>(y * rowBytes + x / perByte)];
@@ -83,7 +83,7 @@ inline SpriteData readSprites(const packer::Bytes& outfits, const packer::Bytes&
     SpriteData d;
     Reader o(outfits, 3);
     for (int i = 0, n = o.s16(); i < n; ++i)
-        d.specs.push_back({o.s16(), o.s16(), o.s8(), o.s8(), o.s16(), o.s16()});
+        d.images.push_back({o.s16(), o.s16(), o.s8(), o.s8(), o.s16(), o.s16()});
     for (int i = 0, n = o.s16(); i < n; ++i)
         d.regions.push_back({o.s16(), o.s16(), o.s16(), o.s16(), o.s16()});
     for (int i = 0, n = o.s16(); i < n; ++i) {

@@ -41,13 +41,13 @@ TEST(SpriteSheets, TrimsPacksAndKeepsEveryPixelThroughItsPalette) {
     sheets.setOutfit(4, oneFrame(10, 8));
     SpriteData d = pack(sheets);
 
-    ASSERT_EQ(d.specs.size(), 1u);
-    ASSERT_LE(d.palettes.size(), d.specs.size());
-    const packer_test::Spec& spec = d.specs[0];
-    EXPECT_TRUE(isPowerOfTwo(spec.width) && isPowerOfTwo(spec.height));
-    EXPECT_EQ(spec.orientation, 0);
-    int rowBytes = (spec.width * spec.bpp + 7) / 8;
-    EXPECT_EQ(d.blocks[0].size(), static_cast<std::size_t>(rowBytes * spec.height));
+    ASSERT_EQ(d.images.size(), 1u);
+    ASSERT_LE(d.palettes.size(), d.images.size());
+    const packer_test::ImageRecord& image = d.images[0];
+    EXPECT_TRUE(isPowerOfTwo(image.width) && isPowerOfTwo(image.height));
+    EXPECT_EQ(image.orientation, 0);
+    int rowBytes = (image.width * image.bpp + 7) / 8;
+    EXPECT_EQ(d.blocks[0].size(), static_cast<std::size_t>(rowBytes * image.height));
 
     ASSERT_EQ(d.outfits.size(), static_cast<std::size_t>(OUTFIT_COUNT));
     const packer_test::Outfit& o = d.outfits[4];
@@ -60,13 +60,13 @@ TEST(SpriteSheets, TrimsPacksAndKeepsEveryPixelThroughItsPalette) {
     ASSERT_EQ(r.width, 6);
     ASSERT_EQ(r.height, 4);
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 6; ++x) EXPECT_EQ(d.pixel(r.spec, r.x + x, r.y + y), x == 5 ? HALF_RED : RED);
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(d.pixel(r.image, r.x + x, r.y + y), x == 5 ? HALF_RED : RED);
     // The gutter repeats the edge; further out, transparent pixels keep the
     // edge's colour for filtering.
-    EXPECT_EQ(d.pixel(r.spec, r.x - 1, r.y), RED);
-    EXPECT_EQ(d.pixel(r.spec, r.x + 6, r.y + 3), HALF_RED);
-    EXPECT_EQ(d.pixel(r.spec, r.x, r.y + 5), 0x00FFFFFFu & RED);
-    EXPECT_EQ(d.pixel(r.spec, r.x + 7, r.y), 0x00FFFFFFu & HALF_RED);
+    EXPECT_EQ(d.pixel(r.image, r.x - 1, r.y), RED);
+    EXPECT_EQ(d.pixel(r.image, r.x + 6, r.y + 3), HALF_RED);
+    EXPECT_EQ(d.pixel(r.image, r.x, r.y + 5), 0x00FFFFFFu & RED);
+    EXPECT_EQ(d.pixel(r.image, r.x + 7, r.y), 0x00FFFFFFu & HALF_RED);
 
     // An id without content still has a record, with one frame that draws nothing.
     ASSERT_EQ(d.outfits[0].frames.size(), 1u);
@@ -80,15 +80,15 @@ TEST(SpriteSheets, AColourVariantSharesThePixelsAndHasItsOwnPalette) {
     sheets.setOutfit(12, oneFrame(10, 8));
     sheets.setOutfit(13, oneFrame(10, 8, TRANS_NONE, 1));
     SpriteData d = pack(sheets);
-    ASSERT_EQ(d.specs.size(), 2u);
+    ASSERT_EQ(d.images.size(), 2u);
     EXPECT_EQ(d.blockCount, 1);
-    EXPECT_EQ(d.specs[0].block, d.specs[1].block);
-    EXPECT_NE(d.specs[0].palette, d.specs[1].palette);
+    EXPECT_EQ(d.images[0].block, d.images[1].block);
+    EXPECT_NE(d.images[0].palette, d.images[1].palette);
     const packer_test::Region& red = d.regions[static_cast<std::size_t>(d.outfits[12].frames[0].region)];
     const packer_test::Region& blue = d.regions[static_cast<std::size_t>(d.outfits[13].frames[0].region)];
-    EXPECT_EQ(blue.spec, 1);
-    EXPECT_EQ(d.pixel(red.spec, red.x + 1, red.y + 1), RED);
-    EXPECT_EQ(d.pixel(blue.spec, blue.x + 1, blue.y + 1), BLUE);
+    EXPECT_EQ(blue.image, 1);
+    EXPECT_EQ(d.pixel(red.image, red.x + 1, red.y + 1), RED);
+    EXPECT_EQ(d.pixel(blue.image, blue.x + 1, blue.y + 1), BLUE);
 }
 
 TEST(SpriteSheets, TransformedFramesAreOffsetInTheTurnedTile) {
@@ -145,7 +145,7 @@ TEST(SpriteSheets, ManySpritesSpreadOverSheetsWithinTheImageBounds) {
     sheets.addGroup(group);
     SpriteData d = pack(sheets);
     EXPECT_GE(d.blockCount, 2);
-    for (const packer_test::Spec& s : d.specs) {
+    for (const packer_test::ImageRecord& s : d.images) {
         EXPECT_LE(s.width * s.height, MAX_IMAGE_PIXELS);
         EXPECT_LE(s.width * s.height * s.bpp / 8, MAX_PIXEL_BYTES);
     }
