@@ -161,11 +161,11 @@ void Chase::chaser_tick(int level, int slot) {
     }
     if (glorpExitTick < 0 && randomAbs() % 2 == 0) {
         if (lastInkSound == -1 || tickNumber - lastInkSound > VOICE_SPACING_TICKS) {
-            GameSounds::play(GameSounds::CHASER_VOICE_FIRST + randomAbs() % 4);
+            GameSounds::play(CSounds::CHASER_VOICE + randomAbs() % 4);
             lastInkSound = tickNumber;
         }
         if (lastInkSoundAlarm == -1 || tickNumber - lastInkSoundAlarm > ALARM_SPACING_TICKS) {
-            GameSounds::play(GameSounds::CHASER_ALARM);
+            GameSounds::play(CSounds::CHASER_ALARM);
             lastInkSoundAlarm = tickNumber;
         }
     }

@@ -37,7 +37,7 @@ void Civilians::checkMarker(int level, int slot) {
     if (index < 0 || index >= MazeGrid::GRID_LENGTH || mazeData[level][index] != MazeGrid::CIVILIAN) return;
     mazeData[level][index] = MazeGrid::COLLECTED;
     ++tokensCollected;
-    GameSounds::play(GameSounds::CIVILIAN_REACHED);
+    GameSounds::play(CSounds::CIVILIAN_REACHED);
     civilian_setFree(level, col, row);
 }
 

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/game/CommentChoice.h"
 
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
+#include "defaultpkg/Constants.h"
 
 #include <algorithm>
 
@@ -8,15 +9,7 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int SUCCESS_BASE = 145;
-constexpr int DEAD_END_BASE = 171;
-constexpr int NEUTRAL_DEAD_END = 174;
-constexpr int CAUGHT_BASE = 175;
-constexpr int NEUTRAL_CAUGHT = 177;
 constexpr int NEUTRAL_CHANCE_PERCENT = 25;
-constexpr int FIRST_RANKING_COMMENT = 178;
-constexpr int SECONDARY_LINES_BASE = 87;
-constexpr int SECONDARY_RESULT_BASE = 160;
 constexpr int SECONDARY_CHANCE_STEP = 20;
 constexpr int THRESHOLDS[3] = {50, 300, 750};
 constexpr int BIG_CHANGE = 50;
@@ -46,22 +39,24 @@ void CommentChoice::setBuildingComment() {
     int c = comment_character;
     if (outcome != 0) comment_characterSecondaryProbability = 0;
     if ((outcome == 1 || outcome == 2) && randomBelow(100) < NEUTRAL_CHANCE_PERCENT) {
-        say(NEUTRAL, outcome == 1 ? NEUTRAL_DEAD_END : NEUTRAL_CAUGHT);
+        say(NEUTRAL, outcome == 1 ? CStrings::NEUTRAL_DEAD_END_REMARK : CStrings::NEUTRAL_CAUGHT_REMARK);
         return;
     }
     int id;
     if (outcome == 0)
-        id = SUCCESS_BASE + 5 * c - std::min(ratingOf(c), BEST_RATING_SHOWN);
+        id = CStrings::RESULT_REMARK_BASE + 5 * c - std::min(ratingOf(c), BEST_RATING_SHOWN);
     else if (outcome == 1)
-        id = DEAD_END_BASE + comment_characterPrimary;
+        id = CStrings::DEAD_END_REMARK_GREEN + comment_characterPrimary;
     else
-        id = CAUGHT_BASE + randomBelow(2);
+        id = CStrings::CAUGHT_REMARK_FIRST + randomBelow(2);
     say(c, id);
 }
 
 void CommentChoice::checkRankingComments(int p, int g, int b, int o, int s, int M, int pg, int pb, int po,
                                          int ps, int pM) {
-    auto unseen = [](int id) { return (rankingCommentsShown & (1 << (id - FIRST_RANKING_COMMENT))) == 0; };
+    auto unseen = [](int id) {
+        return (rankingCommentsShown & (1 << (id - CStrings::RANKING_COMMENT_FIRST))) == 0;
+    };
     auto offer = [](int id) {
         if (rankingCommentCandidate < 0 || rankingCommentCandidate > id) rankingCommentCandidate = id;
     };
@@ -127,10 +122,10 @@ void CommentChoice::switchToSecondaryComment(bool afterBuilding) {
     int id;
     if (!afterBuilding) {
         speaker = (primary + 1 + randomBelow(2)) % 3;
-        id = SECONDARY_LINES_BASE + 6 * (3 * building_type + speaker) + randomBelow(6);
+        id = CStrings::SECONDARY_REMARK_FIRST + 6 * (3 * building_type + speaker) + randomBelow(6);
     } else {
         speaker = primary == GREEN ? ORANGE : (primary + 1 + randomBelow(2)) % 3;
-        id = SECONDARY_RESULT_BASE + 5 * speaker - std::min(ratingOf(speaker), BEST_RATING_SHOWN);
+        id = CStrings::SECONDARY_RESULT_BASE + 5 * speaker - std::min(ratingOf(speaker), BEST_RATING_SHOWN);
     }
     comment_characterSecondary = speaker;
     say(speaker, id);

@@ -10,6 +10,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
 #include "defaultpkg/Clock.h"
+#include "defaultpkg/Constants.h"
 
 #include <algorithm>
 
@@ -20,6 +21,10 @@ namespace {
 constexpr int TICK_MS = 33;
 constexpr int GAME_MUSIC_FIRST = 49;
 constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
+// Under a short threat time the alarm, the late sound and the first chaser keep fixed times.
+constexpr int SHORT_ALARM_MS = 1875;
+constexpr int SHORT_LATE_FREED_MS = 2000;
+constexpr int SHORT_FIRST_CHASER_TICK = 75;
 
 } // namespace
 
@@ -45,21 +50,21 @@ int GameStep::alarmTime() {
     int b = threatBase();
     if (easyMode) return b * 150 / 100;
     int t = threatTime();
-    return t < SHORT_THREAT_MS ? 1875 : std::min(t, b) * 75 / 100;
+    return t < SHORT_THREAT_MS ? SHORT_ALARM_MS : std::min(t, b) * 75 / 100;
 }
 
 int GameStep::lateFreedTime() {
     int b = threatBase();
     if (easyMode) return b * 160 / 100;
     int t = threatTime();
-    return t < SHORT_THREAT_MS ? 2000 : std::min(t, b) * 80 / 100;
+    return t < SHORT_THREAT_MS ? SHORT_LATE_FREED_MS : std::min(t, b) * 80 / 100;
 }
 
 int GameStep::firstChaserTick() {
     int b = threatBase();
     if (easyMode) return (2 * b) / TICK_MS;
     int t = threatTime();
-    return t < SHORT_THREAT_MS ? 75 : std::min(t, b) / TICK_MS;
+    return t < SHORT_THREAT_MS ? SHORT_FIRST_CHASER_TICK : std::min(t, b) / TICK_MS;
 }
 
 int GameStep::chaserArrivalTime() {
@@ -84,7 +89,7 @@ void GameStep::tickGame() {
     int level = currentRoomLevel;
     if (!levelStartShown && timeInState() > LEVEL_START_MESSAGE_MS) {
         levelStartShown = true;
-        LevelEnd::fxCreateCoolMsg(LevelEnd::LEVEL_START, TagExpansion::loadedText(LevelEnd::LEVEL_START), 0,
+        LevelEnd::fxCreateCoolMsg(CStrings::LEVEL_START, TagExpansion::loadedText(CStrings::LEVEL_START), 0,
                                   -1, LevelEnd::SCREEN_MIDDLE_Y, 0);
     }
     if (isFirstPlay && timeInState() > FIRST_HELP_MS) {
@@ -94,11 +99,11 @@ void GameStep::tickGame() {
     }
     if (!goSoundPlayed && gameTick > START_SIGNAL_TICK) {
         goSoundPlayed = true;
-        GameSounds::play(GameSounds::START_SIGNAL);
+        GameSounds::play(CSounds::START_SIGNAL);
     }
     if (isThreatened() && !alarmWarningPlayed && gameTime() - levelStartTime > alarmTime()) {
         alarmWarningPlayed = true;
-        GameSounds::play(GameSounds::THREAT_ALARM);
+        GameSounds::play(CSounds::THREAT_ALARM);
     }
     PathDrawing::tickControls();
     for (int l = roomNumLevels - 1; l >= 0; --l) sprite_tickAll(l);
@@ -165,10 +170,10 @@ void GameStep::hook_initialize() {
 void GameStep::playCivilianFreeSound(int slot) {
     if (glorpExitTick >= 0) return;
     if (tickNumber - lastCivilianFreeSound < FREED_SOUND_SPACING_TICKS) return;
-    int sound = GameSounds::CIVILIAN_FREED_FIRST + slot % 3;
+    int sound = CSounds::CIVILIAN_FREED + slot % 3;
     if (roomHasParTimes() && LEVEL_MURK_THREAT[building_type] &&
         gameTime() - levelStartTime > lateFreedTime())
-        sound = GameSounds::CIVILIAN_FREED_LATE;
+        sound = CSounds::CIVILIAN_FREED_LATE;
     GameSounds::play(sound);
     lastCivilianFreeSound = tickNumber;
 }

@@ -61,7 +61,7 @@ int HeroSteps::walkingPercent(int level) {
     if (!PathDrawing::mc_hasPathToEnd(level)) return WALK_PERCENT;
     if (!pathToExitExistsSoundPlayed) {
         pathToExitExistsSoundPlayed = true;
-        GameSounds::play(GameSounds::PATH_TO_EXIT);
+        GameSounds::play(CSounds::PATH_TO_EXIT);
     }
     return WALK_TO_EXIT_PERCENT;
 }

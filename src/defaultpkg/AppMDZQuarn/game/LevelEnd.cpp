@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
+#include "defaultpkg/Constants.h"
 #include "defaultpkg/FontData.h"
 #include "java/lang/Integer.h"
 
@@ -13,7 +14,7 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int DEFAULT_BURST_SOUND = GameSounds::BURST_LINE;
+constexpr int DEFAULT_BURST_SOUND = CSounds::MESSAGE_POP;
 constexpr int NO_SOUND = -1;
 constexpr int NO_BAND = -1;
 constexpr int GREEN_BAND = 0x77A31F;
@@ -79,7 +80,8 @@ void LevelEnd::levelEnd(int outcome, bool postTrigger) {
         levelOverType = outcome;
         if (outcome == DEAD_END || outcome == CAUGHT) {
             RankChanges::calculateNewRanking(false, false);
-            fxCreateCoolMsg(outcome == CAUGHT ? CAUGHT_MESSAGE : DEAD_END_MESSAGE, GameSounds::LEVEL_FAILED);
+            fxCreateCoolMsg(outcome == CAUGHT ? CStrings::CAUGHT_MESSAGE : CStrings::DEAD_END_MESSAGE,
+                            CSounds::LEVEL_FAILED);
         }
     }
     if (postTrigger) _lastTrigger = LEVEL_OVER_TRIGGER;
@@ -117,17 +119,18 @@ void LevelEnd::tickLevelEndFloaters() {
     }
     switch (floaterState) {
     case 4:
-        fxCreateCoolMsg(RESULTS, GameSounds::RESULTS_START);
+        fxCreateCoolMsg(CStrings::RESULTS_TITLE, CSounds::RESULTS);
         floaterState = 5;
         return;
     case 6: {
         fxCoolMessageBurst_clear();
         fxCoolMessageBurst_addMsg(
-            CIVILIANS_LINE,
-            getExpandedString(CIVILIANS_LINE, decimal(tokensCollected), decimal(roomTokenSum())), NO_SOUND,
-            NO_BAND);
+            CStrings::CIVILIANS_LINE,
+            getExpandedString(CStrings::CIVILIANS_LINE, decimal(tokensCollected), decimal(roomTokenSum())),
+            NO_SOUND, NO_BAND);
         int r = building_ratingCollect;
-        if (r > 0) fxCoolMessageBurst_addMsg(NO_PAR_LINE + r, GameSounds::COLLECT_RATING_BASE + r, NO_BAND);
+        if (r > 0)
+            fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE + r, CSounds::COLLECT_RATING_BASE + r, NO_BAND);
         createChangeFloater(rankHistory_greenChange, GREEN_BAND);
         fxCoolMessageBurst_launch();
         floaterState = 7;
@@ -136,18 +139,21 @@ void LevelEnd::tickLevelEndFloaters() {
     case 8: {
         fxCoolMessageBurst_clear();
         if (roomParSum() < 0) {
-            fxCoolMessageBurst_addMsg(NO_PAR_LINE, NO_SOUND, NO_BAND);
+            fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE, NO_SOUND, NO_BAND);
         } else {
             int p = timePercent();
             if (p < 100)
-                fxCoolMessageBurst_addMsg(FASTER_LINE, getExpandedString(FASTER_LINE, decimal(100 - p)),
+                fxCoolMessageBurst_addMsg(CStrings::FASTER_LINE,
+                                          getExpandedString(CStrings::FASTER_LINE, decimal(100 - p)),
                                           NO_SOUND, NO_BAND);
             else
-                fxCoolMessageBurst_addMsg(SLOWER_LINE, getExpandedString(SLOWER_LINE, decimal(p - 100)),
+                fxCoolMessageBurst_addMsg(CStrings::SLOWER_LINE,
+                                          getExpandedString(CStrings::SLOWER_LINE, decimal(p - 100)),
                                           NO_SOUND, NO_BAND);
         }
         int r = building_ratingSpeed;
-        if (r > 0) fxCoolMessageBurst_addMsg(NO_PAR_LINE + r, GameSounds::SPEED_RATING_BASE + r, NO_BAND);
+        if (r > 0)
+            fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE + r, CSounds::SPEED_RATING_BASE + r, NO_BAND);
         createChangeFloater(rankHistory_blueChange, BLUE_BAND);
         fxCoolMessageBurst_launch();
         floaterState = 9;
@@ -156,8 +162,9 @@ void LevelEnd::tickLevelEndFloaters() {
     case 10: {
         fxCoolMessageBurst_clear();
         int percent = roomDifficultySum() * 100 / (mazeHighestDifficulty * 6);
-        fxCoolMessageBurst_addMsg(DIFFICULTY_LINE, getExpandedString(DIFFICULTY_LINE, decimal(percent)),
-                                  NO_SOUND, NO_BAND);
+        fxCoolMessageBurst_addMsg(CStrings::DIFFICULTY_LINE,
+                                  getExpandedString(CStrings::DIFFICULTY_LINE, decimal(percent)), NO_SOUND,
+                                  NO_BAND);
         createChangeFloater(rankHistory_orangeChange, ORANGE_BAND);
         fxCoolMessageBurst_launch();
         floaterState = 11;
@@ -244,7 +251,7 @@ void LevelEnd::fxCoolMessageBurst_launch() {
 
 void LevelEnd::createChangeFloater(int change, int colour) {
     if (easyMode) return;
-    int id = change >= 0 ? RANK_GAIN_LINE : RANK_LOSS_LINE;
+    int id = change >= 0 ? CStrings::RANK_GAIN_LINE : CStrings::RANK_LOSS_LINE;
     fxCoolMessageBurst_addMsg(id, getExpandedString(id, decimal(change < 0 ? -change : change)), NO_SOUND,
                               colour);
 }

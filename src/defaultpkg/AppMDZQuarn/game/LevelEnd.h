@@ -26,21 +26,6 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
     static constexpr int TICK_MS = 33;
     static constexpr int RESULTS_TOUCH_LIMIT_Y = 676; // the bottom rows keep their own buttons
 
-    // String ids of the results.
-    enum Strings {
-        LEVEL_START = 242,
-        RESULTS = 245,
-        DEAD_END_MESSAGE = 248,
-        CAUGHT_MESSAGE = 249,
-        CIVILIANS_LINE = 250,
-        SLOWER_LINE = 251,
-        FASTER_LINE = 252,
-        DIFFICULTY_LINE = 253,
-        NO_PAR_LINE = 254, // also the base of the rating lines
-        RANK_GAIN_LINE = 259,
-        RANK_LOSS_LINE = 260,
-    };
-
     static void levelEnd(int outcome, bool postTrigger);
     static void glorpExited(int level);
     static void tickLevelEndFloaters();

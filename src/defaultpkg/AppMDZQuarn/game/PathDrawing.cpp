@@ -291,7 +291,7 @@ void PathDrawing::tapChaser() {
             zorbit_chargeTarget = slot;
             zorbit_chargeTargetLevel = level;
             zorbit_chargeTargetTime = gameTime();
-            GameSounds::play(GameSounds::CHARGE_ORDERED);
+            GameSounds::play(CSounds::MESSAGE_POP);
             return;
         }
     }

@@ -2,17 +2,12 @@
 
 #include "defaultpkg/AppMDZQuarn/game/CommentChoice.h"
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
+#include "defaultpkg/Constants.h"
 
 #include <algorithm>
 #include <cstdint>
 
 namespace defaultpkg::quarn {
-
-namespace {
-
-constexpr int FIRST_RANKING_COMMENT = 178;
-
-} // namespace
 
 int RankChanges::currentTotal() {
     return rankHistoryGreen[rankHistory_current] + rankHistoryBlue[rankHistory_current] +
@@ -133,7 +128,7 @@ void RankChanges::rankHistory_add(int green, int blue, int orange, bool pickComm
     CommentChoice::checkRankingComments(building_type, green, blue, orange, green + blue + orange, highest,
                                         pg, pb, po, pg + pb + po, oldHighest);
     if (rankingCommentCandidate >= 0)
-        rankingCommentsShown |= 1 << (rankingCommentCandidate - FIRST_RANKING_COMMENT);
+        rankingCommentsShown |= 1 << (rankingCommentCandidate - CStrings::RANKING_COMMENT_FIRST);
 }
 
 } // namespace defaultpkg::quarn

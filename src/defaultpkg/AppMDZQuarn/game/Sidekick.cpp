@@ -67,7 +67,7 @@ void Sidekick::zorbit_tick(int level) {
     int t = gameTime() - zorbit_chargeTargetTime;
     if (t >= STRIKE_MS && !hasFlag(zorbit_chargeTargetLevel, zorbit_chargeTarget, FLAG_KNOCKED_OUT)) {
         sprite_setFlag(zorbit_chargeTargetLevel, zorbit_chargeTarget, FLAG_KNOCKED_OUT, true, false);
-        GameSounds::play(GameSounds::CHASER_STRUCK);
+        GameSounds::play(CSounds::CHASER_STRUCK);
     }
     if (t >= REMOVE_MS) {
         sprite_reset(zorbit_chargeTargetLevel, zorbit_chargeTarget, false, false);

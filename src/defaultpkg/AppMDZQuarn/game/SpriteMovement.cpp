@@ -40,7 +40,7 @@ void SpriteMovement::sprite_positionChanged(int level, int slot) {
         Civilians::checkMarker(level, HERO_SLOT);
         if (movingSprite_checkExit(level, slot, col, row)) {
             levelPlayed[roomLevelNumber[currentRoomLevel]] = building_seed;
-            if (isLastRoomLevel(currentRoomLevel)) GameSounds::play(GameSounds::LAST_EXIT_REACHED);
+            if (isLastRoomLevel(currentRoomLevel)) GameSounds::play(CSounds::LAST_EXIT);
             colourFencesAround(level, col, row);
         }
         return;
@@ -48,7 +48,7 @@ void SpriteMovement::sprite_positionChanged(int level, int slot) {
         int outfit = sprite_outfit[level][slot];
         if (outfit >= OUTFIT_CIVILIAN_CAPTIVE && outfit <= OUTFIT_CIVILIAN_CAPTIVE + 3) return;
         if (movingSprite_checkExit(level, slot, col, row) && isLastRoomLevel(level))
-            GameSounds::play(GameSounds::CIVILIAN_OUT);
+            GameSounds::play(CSounds::CIVILIAN_OUT);
         movingSprite_checkPush(level, slot, col, row);
         return;
     }

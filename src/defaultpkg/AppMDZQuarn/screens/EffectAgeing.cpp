@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
+#include "defaultpkg/Constants.h"
 
 namespace defaultpkg::quarn {
 
@@ -16,9 +17,10 @@ constexpr int TEXT_SLOTS = 4;
 int EffectAgeing::displayTime(int slot) {
     if (fxType[slot] == FREED_BURST) return 264;
     int id = fxPar1[slot];
-    if (id == 241 || id == 242) return 1500;
-    if (id >= 250 && id <= 253) return 3000;
-    if (id == 248 || id == 249) return STAYS; // the failure banners stay until the pool is emptied
+    if (id == CStrings::BRIEF_MESSAGE || id == CStrings::LEVEL_START) return 1500;
+    if (id >= CStrings::CIVILIANS_LINE && id <= CStrings::DIFFICULTY_LINE) return 3000;
+    // The failure banners stay until the pool is emptied.
+    if (id == CStrings::DEAD_END_MESSAGE || id == CStrings::CAUGHT_MESSAGE) return STAYS;
     return 2000;
 }
 
