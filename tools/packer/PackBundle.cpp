@@ -35,10 +35,11 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
     fs::rename(partial, path);
 }
 
-// Manifests in name order, so the sheets come out the same on every build.
+// Manifests in path order, folders included, so the sheets come out the
+// same on every build.
 std::vector<fs::path> manifests(const fs::path& folder) {
     std::vector<fs::path> found;
-    for (const auto& item : fs::directory_iterator(folder))
+    for (const auto& item : fs::recursive_directory_iterator(folder))
         if (item.path().extension() == ".toml") found.push_back(item.path());
     std::sort(found.begin(), found.end());
     return found;

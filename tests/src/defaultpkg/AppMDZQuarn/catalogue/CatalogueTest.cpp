@@ -142,13 +142,14 @@ TEST_F(CatalogueTest, RegistrationFillsTheTableAndTheFigures) {
     EXPECT_EQ(Game::building_greenBuildingsPlayed + Game::building_blueBuildingsPlayed +
                   Game::building_orangeBuildingsPlayed,
               0);
-    // A second run builds the same catalogue afresh.
-    String* first = Game::levels[0].get();
+    // A second run builds the same catalogue afresh. The first text is held
+    // here, so a fresh one cannot reuse its address.
+    com::tallowmere::memory::Reference<String> first = Game::levels[0];
     Catalogue::initializeLevelStrings();
     EXPECT_EQ(Game::levelCount, 503);
     EXPECT_EQ(Game::mazeDifficultySum, 253500);
     EXPECT_EQ(Game::mazeAvgDifficulty, 503);
-    EXPECT_NE(Game::levels[0].get(), first);
+    EXPECT_NE(Game::levels[0].get(), first.get());
     EXPECT_EQ(slot(0), narrow(Game::levels[0]));
 }
 
