@@ -57,6 +57,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
@@ -118,6 +119,7 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::Layout,
                     public quarn::StringDrawing,
                     public quarn::Frames,
+                    public quarn::ListItems,
                     public quarn::EffectAgeing,
                     public quarn::Dispatch,
                     public quarn::MainLoop {

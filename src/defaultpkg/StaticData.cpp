@@ -20,6 +20,7 @@
 #include "defaultpkg/PointerEvent.h"
 #include "defaultpkg/Scrollable.h"
 #include "defaultpkg/SystemFontData.h"
+#include "defaultpkg/TextBox.h"
 #include "defaultpkg/TickerTask.h"
 
 namespace defaultpkg {
@@ -85,6 +86,7 @@ const RegisteredClass REGISTRY[] = {
     registered<SystemFontData>(),
     registered<FormattedString>(),
     registered<OutfitFrame>(),
+    registered<TextBox>(),
     registered<ImageDataReference>(),
     registered<Outfit>(),
     registered<Palette>(),

@@ -41,7 +41,7 @@ TEST(ClassIds, AnInterfaceAnswersItsOwnIdAlone) {
 }
 
 TEST(ClassIds, WidgetsAnswerTheirOwnIdThenTheScrollingBase) {
-    Reference<TextBox> box = new TextBox();
+    Reference<TextBox> box = new TextBox(TextBox::TYPE_LINE);
     Reference<List> list = new List();
     EXPECT_TRUE(box->instanceOf(TEXT_BOX_CLASS_ID));
     EXPECT_TRUE(box->instanceOf(SCROLLABLE_CLASS_ID));

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
+
+namespace defaultpkg::quarn {
+
+// The game's text boxes and lists, and the layouts their items are measured
+// and placed by: four sets of eighteen element rectangles.
+struct ListItems : Widgets, StateFlow, Elements {
+    static constexpr int LAYOUT_COUNT = 4;
+    static constexpr int LAYOUT_SLOTS = 18;
+    static constexpr int ITEM_SLOT = 3;
+    static constexpr int PAGE_COMMAND = 11;
+    static constexpr int NO_SELECT_COMMAND = -128;
+    enum ListState : int { OPTIONS_LIST = 4, PAUSE_LIST = 5, MAIN_MENU_LIST = 29 };
+    enum Layout : int { MAIN_MENU_LAYOUT = 0, VERTICAL_LIST_LAYOUT = 2 };
+
+    static void _initComponentSupport();
+    static void initUIList();
+    static void setListItemElements(int layout, std::initializer_list<int64_t> rects);
+    // The top byte of the current state's component word.
+    static int getNoSoftkeysLayout() { return (stateComponent(_currentState) >> 24) & 0xFF; }
+    static int _getListItemHeight(int id, int type, int command, Reference<java::lang::Object> data,
+                                  bool selected);
+    static int getListItemHeight_MainMenuList(int, int, int, Reference<java::lang::Object>, bool) {
+        return itemHeight(MAIN_MENU_LAYOUT);
+    }
+    static int getListItemHeight_OptionsList(int, int, int, Reference<java::lang::Object>, bool) {
+        return itemHeight(VERTICAL_LIST_LAYOUT);
+    }
+    static int getListItemHeight_PauseList(int, int, int, Reference<java::lang::Object>, bool) {
+        return itemHeight(VERTICAL_LIST_LAYOUT);
+    }
+
+private:
+    static int itemHeight(int layout) { return elementHeight(listItemElements[layout][ITEM_SLOT]); }
+};
+
+} // namespace defaultpkg::quarn
