@@ -28,8 +28,11 @@ void Clock::start() {
     computeTime(now());
 }
 
+// Only a running clock pauses: a new pause start on a stopped or paused
+// clock would make its time jump when it starts again.
 void Clock::pause() {
-    if (_state == _STATE_RUNNING) computeTime(now());
+    if (_state != _STATE_RUNNING) return;
+    computeTime(now());
     _pauseStartTime = now();
     _state = _STATE_PAUSED;
 }

@@ -46,6 +46,19 @@ TEST_F(ChildClock, PausingFreezesItAndResumingContinuesFromThere) {
     EXPECT_EQ(child->getTime(), 1000);
 }
 
+TEST_F(ChildClock, PausingAClockThatIsNotRunningMakesNoJump) {
+    parentAt(5000);
+    child->pause();
+    child->start();
+    EXPECT_EQ(child->getTime(), 0) << "a stopped clock starts from 0";
+    parentAt(5200);
+    child->pause();
+    parentAt(8000);
+    child->pause();
+    child->start();
+    EXPECT_EQ(child->getTime(), 200) << "the first pause's span is not lost";
+}
+
 TEST_F(ChildClock, StandsStillWhileItsParentDoes) {
     parentAt(300);
     child->start();
