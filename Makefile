@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 FORMAT_FILES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all release run test format check-format packages clean
+.PHONY: all release run test format check-format packages sounds clean
 
 all: release
 
@@ -29,6 +29,14 @@ check-format:
 
 format:
 	@$(FORMAT_FILES) | xargs -r clang-format -i
+
+# Renders the effects and the music in content/sounds from their text sources;
+# the rendered files are committed, so only a sound designer needs this.
+sounds:
+	@tools/install-packages.sh tools/sounds/packages.txt
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target sound-maker
+	tools/sounds/render.sh build/release/tools/sounds/sound-maker
 
 clean:
 	rm -rf build

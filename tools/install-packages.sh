@@ -1,7 +1,8 @@
 #!/bin/sh
-# Installs the Debian packages in packages.txt that are not installed yet.
+# Installs the Debian packages in packages.txt (or the list given) that are not
+# installed yet.
 set -eu
-list="$(dirname "$0")/../packages.txt"
+list="${1:-$(dirname "$0")/../packages.txt}"
 missing=""
 for package in $(grep -v '^#' "$list"); do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
