@@ -22,5 +22,7 @@ for score in "$sounds"/scores/*.txt; do
     fluidsynth -q -n -i -g 0.5 -r "$render_rate" -O s16 -T wav -F "$work/$name.wav" "$soundfont" "$work/$name.mid" \
         >/dev/null
     "$maker" master "$score" "$work/$name.wav" "$work/$name-loop.wav" "$music_loudness"
-    oggenc -Q -q "$vorbis_quality" -o "$sounds/music/$name.ogg" "$work/$name-loop.wav"
+    # A stream serial taken from the name, so that a render repeats byte for byte.
+    serial="$(printf %s "$name" | cksum | cut -d' ' -f1)"
+    oggenc -Q -q "$vorbis_quality" --serial "$serial" -o "$sounds/music/$name.ogg" "$work/$name-loop.wav"
 done
