@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
 
+#include "defaultpkg/AppMDZQuarn.h"
+
 #include <initializer_list>
 
 namespace defaultpkg::quarn {
@@ -117,6 +119,10 @@ int StateFlow::enterTarget(int target) {
 void StateFlow::quit() {
     _currentState = CStates::NONE;
     for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    if (!Instance) return;
+    Reference<AppMDZQuarn> app = Instance;
+    app->destroyApp(true);
+    app->notifyDestroyed();
 }
 
 void StateFlow::goBack() {

@@ -59,4 +59,15 @@ TEST_F(LifecycleTest, PausingStopsTheClockAndTheLoopUntilTheCanvasShowsAgain) {
     EXPECT_EQ(Game::_clock->_state, defaultpkg::Clock::_STATE_STOPPED);
 }
 
+TEST_F(LifecycleTest, TheQuitTargetShutsTheGameDown) {
+    flow.transition(109, 1, defaultpkg::CTransitions::QUIT);
+    writeDatabase(flow.tables());
+    app->startApp();
+    EXPECT_EQ(Game::_triggerNow(1), 1);
+    EXPECT_EQ(Game::_currentState, 0);
+    EXPECT_TRUE(app->_destroyed);
+    EXPECT_FALSE(app->_tickerTask);
+    EXPECT_EQ(Game::_clock->_state, defaultpkg::Clock::_STATE_STOPPED);
+}
+
 } // namespace
