@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 #include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
 #include "defaultpkg/CirrowGraphics.h"
 
 #include <algorithm>

@@ -134,4 +134,9 @@ void SplashScreens::paintState_ToLoadMenu() {
     postDoneAfter(IRIS_MS);
 }
 
+void SplashScreens::paintState_LoadMenu() {
+    setNull(splashBG, splashBGFlipX, splashTallowmere, splashMDZ, splashGame);
+    Frames::paintProgressBar(0);
+}
+
 } // namespace defaultpkg::quarn

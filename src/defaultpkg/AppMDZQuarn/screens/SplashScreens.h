@@ -34,6 +34,7 @@ struct SplashScreens : Shade {
     static void paintState_SplashScreensShown();
     static void paintState_Intro();
     static void paintState_ToLoadMenu();
+    static void paintState_LoadMenu();
 
     // Where the splash stands after time ms of its slide across an element
     // width wide.
