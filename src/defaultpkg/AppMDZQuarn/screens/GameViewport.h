@@ -14,7 +14,7 @@ namespace defaultpkg::quarn {
 
 // The game screen: the room's ground, mazes and surroundings, their exits,
 // and the camera that frames the maze in play with those that follow it.
-struct GameViewport : Shade, MazeGeometry, PointerInput, Scratch {
+struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int CELL_PX = 54;
     static constexpr int GAME_PAUSED = 2;
     static constexpr int CAMERA_REACH_CELLS = 80; // from this far the camera does not move
