@@ -58,6 +58,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
@@ -120,6 +121,7 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::StringDrawing,
                     public quarn::Frames,
                     public quarn::ListItems,
+                    public quarn::Softkeys,
                     public quarn::EffectAgeing,
                     public quarn::Dispatch,
                     public quarn::MainLoop {
