@@ -18,10 +18,12 @@ release:
 run: packages release
 	@if [ -x build/release/glorpland ]; then build/release/glorpland; else echo "Built; there is no game shell to start yet."; fi
 
+# Mesa draws on the calling thread in the tests, so the leak check at exit
+# has no renderer threads to stop.
 test: packages check-format
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --preset sanitize -j $(JOBS)
 
 check-format:
