@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
 
 namespace defaultpkg::quarn {
@@ -14,6 +15,7 @@ struct ListItems : Widgets, StateFlow, Elements {
     static constexpr int ITEM_SLOT = 3;
     static constexpr int PAGE_COMMAND = 11;
     static constexpr int NO_SELECT_COMMAND = -128;
+    static constexpr int ITEM_TOUCH_MARGIN = 64;
     enum ListState : int { OPTIONS_LIST = 4, PAUSE_LIST = 5, MAIN_MENU_LIST = 29 };
     enum Layout : int { MAIN_MENU_LAYOUT = 0, VERTICAL_LIST_LAYOUT = 2 };
 
@@ -32,6 +34,15 @@ struct ListItems : Widgets, StateFlow, Elements {
     }
     static int getListItemHeight_PauseList(int, int, int, Reference<java::lang::Object>, bool) {
         return itemHeight(VERTICAL_LIST_LAYOUT);
+    }
+
+    // An item may have no label at all; it then measures 0 and shows none.
+    static int listItemLabelWidth(int font, Reference<String> label) {
+        return label == nullptr ? 0 : StringDrawing::stringWidth(font, label);
+    }
+    // Narrows the item's touch area to its label and a margin.
+    static void recordListItemWidth(int font, Reference<String> label) {
+        List::item_width_tmp = listItemLabelWidth(font, label) + ITEM_TOUCH_MARGIN;
     }
 
 private:
