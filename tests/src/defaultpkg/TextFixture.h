@@ -40,12 +40,7 @@ protected:
         writeFonts();
         writeStyles();
         Game::_initOutfitSupport();
-        Game::_loadPalettes(flagsOf({1, 1}));
-        Game::_imageLoadingDirectives = flagsOf({1, 1});
-        Game::_nextResourceToLoad = 0;
-        Game::_nextColorizationIdx = -1;
-        while (!Game::_loadImage()) {}
-        Game::_resourceStream = nullptr;
+        loadImages(flagsOf({1, 1}));
         Game::_initFontSupport();
         Game::_initStyleSupport();
     }

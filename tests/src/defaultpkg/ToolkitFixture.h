@@ -63,6 +63,26 @@ protected:
         std::fclose(file);
     }
 
+    // Loads the images marked in `wanted`, and their palettes, as the loader
+    // does, one image a step; the outfit records must be read already.
+    static void loadImages(com::tallowmere::memory::ArrayReference<char> wanted) {
+        Game::_loadPalettes(wanted);
+        Game::_imageLoadingDirectives = wanted;
+        Game::_nextResourceToLoad = 0;
+        Game::_nextColorizationIdx = -1;
+        while (!Game::_loadImage()) {}
+        Game::_resourceStream = nullptr;
+    }
+
+    // Loads every image of the bundle in the current bundle folder.
+    static void loadEveryImage() {
+        Game::_initOutfitSupport();
+        com::tallowmere::memory::ArrayReference<char> all =
+            new com::tallowmere::memory::Array<char>(Game::_imageCount);
+        for (int i = 0; i < Game::_imageCount; ++i) all[i] = 1;
+        loadImages(all);
+    }
+
     static void drawPendingOf() {
         javax::microedition::lcdui::Graphics::instance->prepareBuffer(0xFFFFFFFF, 0, 0, 0, false, false);
     }

@@ -18,15 +18,7 @@ protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
         host::useBundleDirectory(GLORP_PACKED_BUNDLE_DIR);
-        Game::_initOutfitSupport();
-        ArrayReference<char> all = new Array<char>(Game::_imageCount);
-        for (int i = 0; i < Game::_imageCount; ++i) all[i] = 1;
-        Game::_loadPalettes(all);
-        Game::_imageLoadingDirectives = all;
-        Game::_nextResourceToLoad = 0;
-        Game::_nextColorizationIdx = -1;
-        while (!Game::_loadImage()) {}
-        Game::_resourceStream = nullptr;
+        loadEveryImage();
         Game::resetPointerInput();
         Game::hook_initialize();
         Game::building_type = 0;

@@ -64,12 +64,7 @@ protected:
         Game::_initOutfitSupport();
         com::tallowmere::memory::ArrayReference<char> one = new com::tallowmere::memory::Array<char>(1);
         one[0] = 1;
-        Game::_loadPalettes(one);
-        Game::_imageLoadingDirectives = one;
-        Game::_nextResourceToLoad = 0;
-        Game::_nextColorizationIdx = -1;
-        while (!Game::_loadImage()) {}
-        Game::_resourceStream = nullptr;
+        loadImages(one);
     }
 
     // The current state was entered at 1000 ms and times out after 10 s.
