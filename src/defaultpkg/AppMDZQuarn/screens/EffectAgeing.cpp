@@ -14,14 +14,18 @@ constexpr int TEXT_SLOTS = 4;
 
 } // namespace
 
-int EffectAgeing::displayTime(int slot) {
-    if (fxType[slot] == FREED_BURST) return 264;
-    int id = fxPar1[slot];
+int EffectAgeing::bannerTime(int id) {
     if (id == CStrings::BRIEF_MESSAGE || id == CStrings::LEVEL_START) return 1500;
     if (id >= CStrings::CIVILIANS_LINE && id <= CStrings::DIFFICULTY_LINE) return 3000;
     // The failure banners stay until the pool is emptied.
-    if (id == CStrings::DEAD_END_MESSAGE || id == CStrings::CAUGHT_MESSAGE) return STAYS;
+    if (id == CStrings::DEAD_END_MESSAGE || id == CStrings::CAUGHT_MESSAGE) return -2000;
     return 2000;
+}
+
+int EffectAgeing::displayTime(int slot) {
+    if (fxType[slot] == FREED_BURST) return 264;
+    int time = bannerTime(fxPar1[slot]);
+    return time < 0 ? STAYS : time;
 }
 
 void EffectAgeing::ageEffects() {
@@ -32,7 +36,7 @@ void EffectAgeing::ageEffects() {
         int elapsed = now - fxStartTime[slot];
         if (elapsed < 0) continue;
         int duration = displayTime(slot);
-        if (duration == STAYS || (elapsed << 10) / duration < FULL_PROGRESS) {
+        if (duration == STAYS || (int64_t(elapsed) << 10) / duration < FULL_PROGRESS) {
             int textSlot = fxPar3[slot];
             bool shown = fxType[slot] == BANNER && textSlot >= 0 && textSlot < TEXT_SLOTS &&
                          fxCoolMessageString[textSlot];

@@ -16,6 +16,9 @@ struct EffectAgeing : Effects, Play {
     static void ageEffects();
     // Display time in ms of an effect, STAYS for the banners that stay.
     static int displayTime(int slot);
+    // A banner's time by its text; negative for the banners that stay,
+    // which then never slide and are always held.
+    static int bannerTime(int stringId);
 };
 
 } // namespace defaultpkg::quarn

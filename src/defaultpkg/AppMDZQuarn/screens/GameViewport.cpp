@@ -18,6 +18,8 @@ void GameViewport::paintViewport(int shade) {
     if (shade != WHITE_COVER) {
         drawGameBackground(g);
         if (gameState != GAME_PAUSED || isFirstHelpMenu) paintPlay(g);
+        paintFx(g);
+        paintTimer(g);
         if (debug_showMaze)
             for (int level = roomNumLevels - 1; level >= 0; --level)
                 paintMazeElementForLevel(level, g, debug_showMaze, true);
@@ -25,12 +27,15 @@ void GameViewport::paintViewport(int shade) {
     paintShade(g, 2, shade);
 }
 
-// The mazes still to be played, their exits between them, and the final exit
-// over the paths.
+// The exits between the mazes still to be played, the paths, the final exit
+// over them, the sprites, and the pipe over everything that walks.
 void GameViewport::paintPlay(Graphics g) {
     for (int level = roomNumLevels - 2; level >= currentRoomLevel; --level) paintExit(level, g);
     paintEntrySplash(0, g);
+    Viewport_paintPaths(g);
     paintExit(roomNumLevels - 1, g);
+    sprite_paintAll(g);
+    paintEntryPipe(0, g);
 }
 
 // A tenth of the remaining way at most, less the farther the target, and

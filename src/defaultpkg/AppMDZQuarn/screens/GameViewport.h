@@ -5,6 +5,7 @@
 #include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
 #include "defaultpkg/AppMDZQuarn/game/Room.h"
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
+#include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 #include "defaultpkg/AppMDZQuarn/screens/Shade.h"
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
 
@@ -13,7 +14,8 @@
 namespace defaultpkg::quarn {
 
 // The game screen: the room's ground, mazes and surroundings, their exits,
-// and the camera that frames the maze in play with those that follow it.
+// the paths, the sprites, the pipe, the effects and the time meter, and the
+// camera that frames the maze in play with those that follow it.
 struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int CELL_PX = 54;
     static constexpr int GAME_PAUSED = 2;
@@ -42,6 +44,8 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static int screenY(int level, int y) {
         return MAZE_BG_Y_OFFSET + ((y + anchorY) >> 12) + roomLevelRowOffset[level] * CELL_PX;
     }
+    static int cellScreenX(int level, int col) { return mazeScreenX(level) + col * CELL_PX; }
+    static int cellScreenY(int level, int row) { return mazeScreenY(level) + row * CELL_PX; }
     // A cell beyond the room map reads as empty.
     static int roomCode(int col, int row) {
         if (col < 0 || col >= ROOM_MAP_COLUMNS || row < 0 || row >= ROOM_MAP_ROWS) return 0;
@@ -63,6 +67,121 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
 
     // Where the level's exit leads: the facing of the next maze's start.
     static int exitFacing(int level);
+
+    // Paths: the plan being walked and drawn, and the trail walked.
+    enum PathVariant : int { TRAIL_GREEN = 0, PLAN_COMMITTED = 3, PLAN_DRAWN = 4, NO_VARIANT = -1 };
+    enum PathShape : int {
+        START_UP = 228,
+        START_RIGHT = 233,
+        START_DOWN = 238,
+        START_LEFT = 243,
+        END_MOVING_UP = 248,
+        END_MOVING_RIGHT = 253,
+        END_MOVING_DOWN = 258,
+        END_MOVING_LEFT = 263,
+        CORNER_BOTTOM_LEFT = 268,
+        CORNER_TOP_LEFT = 273,
+        CORNER_TOP_RIGHT = 278,
+        CORNER_BOTTOM_RIGHT = 283,
+        STRAIGHT_ACROSS = 288,
+        STRAIGHT_DOWN = 293,
+    };
+    static constexpr int COLLECTED_MARK_DX = 40;
+    static constexpr int COLLECTED_MARK_DY = 27;
+    static int pathCellColumn(byte cell) { return static_cast<signed char>(cell) >> 4; }
+    static int pathCellRow(byte cell) { return cell & 0xF; }
+    static byte pathCell(int col, int row) { return static_cast<byte>((col << 4) | row); }
+    // The path piece that joins the side a step came in by to the side it goes out by.
+    static int pathShape(int dxIn, int dyIn, int dxOut, int dyOut);
+    // A collected civilian's cell; a cell beyond the maze, as an exit's
+    // neighbour, holds nothing.
+    static bool isCollectedCell(int level, int col, int row);
+
+    static void Viewport_paintPaths(Graphics g);
+    static void paintPathsForLevel(Graphics g, int level);
+    static void paintPathTravelled(Graphics g, int level, int slot, int nextCol, int nextRow);
+    static void paintPath(int level, Graphics g, ArrayReference<byte> cells, ArrayReference<int> cellLevels,
+                          int nextCol, int nextRow, int first, int last, int offX, int offY, bool skipFirst,
+                          int variantA, int variantB, int split, bool joinMazes);
+    static void paintPathFrame(int level, Graphics g, int lastIndex, int prevCol, int prevRow, int col,
+                               int row, int nextCol, int nextRow, int index, int x, int y, int offX, int offY,
+                               int variant);
+
+    // Sprites, back to front.
+    static constexpr int ORDER_LENGTH = 588;
+    static constexpr int SPRITE_BAND = 53;
+    static constexpr int INACTIVE = 2;
+    static constexpr int SIDEKICK_SLOT = 1;
+    static constexpr int FIRST_CHASER = 2;
+    static constexpr int FIRST_CIVILIAN = 18;
+    static constexpr int FIRST_STATIC = 34;
+    static constexpr int FIRST_UNCOLOURED_CIVILIAN = 125; // the sleeping seedlings keep their jar's colour
+    static constexpr int LAST_UNCOLOURED_CIVILIAN = 128;
+    static constexpr int STANDING_DY = 40;
+    static constexpr int STATIC_DY = 54;
+    static constexpr int CIVILIAN_SHADOW_DY = 6;
+    static constexpr int TARGET_HIDDEN_MS = 1600;
+    static constexpr int RING_MS = 1200;
+    static constexpr int BEAM_END_MS = 1799;
+    static constexpr int BEAM_FRAMES = 5;
+    static constexpr int BEAM_MS = 600;
+    static constexpr int BEAM_SEGMENT = 40;
+    static constexpr int BURST_START_MS = 1520;
+    static constexpr int BURST_END_MS = 1999;
+    static constexpr int BURST_FRAMES = 4;
+    static constexpr int BURST_MS = 480;
+    static constexpr int BURST_DX = -5;
+    static constexpr int BURST_DY = -13;
+    static constexpr int RING_FRONT_DY = -16;
+    static int absoluteY(int entry);
+    static void sortSpriteOrder();
+    static void sprite_paintAll(Graphics g);
+    static void sprite_paint(Graphics g, int level, int slot);
+    static void sprite_paintZorbitTargetBackground(Graphics g, int level, int slot, int x, int y);
+    static void sprite_paintZorbitTargetForeground(Graphics g, int level, int slot, int x, int y);
+
+    // The effect pool, painted then aged.
+    static constexpr int EFFECT_SLOTS = 16;
+    static constexpr int FULL_PROGRESS = EffectAgeing::FULL_PROGRESS;
+    static constexpr int TICK_MS = EffectAgeing::TICK_MS;
+    static constexpr int BANNER_FONT = 1;
+    static constexpr int BANNER_ALPHA = 0xBB;
+    static constexpr int BLACK_BANNER_ALPHA = 0x88;
+    static void paintFx(Graphics g);
+    static void paintFx(Graphics g, int progress, int slot);
+    static void paintCoolMessage(int slot, Graphics g, int progress);
+    // Where a banner's slide in ends and its hold ends, in 1/1024 of its time.
+    static int bannerSlideEnd(int stringId);
+
+    // The time meter and the entry pipe.
+    static constexpr int METER_WIDTH = 614;
+    static constexpr int METER_Y = 37;
+    static constexpr int THREAT_METER_X = 217;
+    static constexpr int TIME_METER_X = 236;
+    static constexpr int METER_SCALE_MS = 180000; // three minutes across the bar
+    static constexpr int THREAT_FILL = 193;
+    static constexpr int THREAT_BACK = 194;
+    static constexpr int THREAT_ICON = 195;
+    static constexpr int TIME_FILL = 196;
+    static constexpr int TIME_BACK = 197;
+    static constexpr int TIME_ICON = 198;
+    static constexpr int PAR_MARKER = 199;
+    static constexpr int ICON_X = 145;
+    static constexpr int ICON_Y = -23;
+    static constexpr int MARKER_Y = 19;
+    static constexpr int PLAY_STATE = 33; // the flow's state of play itself
+    static constexpr int PIPE_LIFE_TICKS = 80;
+    static constexpr int PIPE_HIDDEN = 270;
+    static void paintTimer(Graphics g);
+    static void paintHud_portrait(Graphics g, int ratio, int marker, bool timeMeter);
+    static void paintMeter_horizontal(Graphics g, int ratio, int width, int x, int y, int background,
+                                      int fill, bool drawBackground);
+    static void paintEntryPipe(int level, Graphics g);
+    // Elapsed share of a span, in 1/1024, clamped to the bar.
+    static int remainingShare(int64_t remaining, int64_t span);
+    static int roomParTime();
+    // How far the pipe lies from its place: h at rest hidden, 0 in place.
+    static int pipeOffset(int hidden);
 
 private:
     using TilePainter = void (*)(Graphics, int, int, int, int);

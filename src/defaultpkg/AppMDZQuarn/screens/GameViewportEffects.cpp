@@ -1,0 +1,96 @@
+#include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
+
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int BANNER = 1;
+constexpr int FREED_BURST = 2;
+constexpr int TEXT_SLOTS = 4;
+constexpr int BAND_HEIGHT_PERCENT = 150;
+constexpr int SLIDE_SCALE = 512000; // half the progress scale, times a second
+constexpr int SCREEN_MIDDLE = 512;
+constexpr int BURST_PICTURES = 4;
+constexpr int BURST_DX = -5;
+constexpr int BURST_DY = -13;
+
+// Where a slide stands at progress p: 0 at its start, amount at its end,
+// fast at first; the slide out mirrors it from the hold on.
+int slideIn(int amount, int p, int h) {
+    return GameViewport::scaleBy(GameViewport::sine(((p << 7) / h) & 511), amount);
+}
+int slideOut(int amount, int o, int h) {
+    return amount +
+           GameViewport::scaleBy(GameViewport::sine((o / h + 3 * GameViewport::QUARTER_TURN) & 511), amount);
+}
+
+} // namespace
+
+int GameViewport::bannerSlideEnd(int stringId) {
+    return SLIDE_SCALE / EffectAgeing::bannerTime(stringId);
+}
+
+void GameViewport::paintFx(Graphics g) {
+    if (!fxType) return;
+    int now = gameTickAbsolute * TICK_MS;
+    for (int slot = EFFECT_SLOTS - 1; slot >= 0; --slot) {
+        if (fxType[slot] <= 0) continue;
+        int elapsed = now - fxStartTime[slot];
+        if (elapsed < 0) continue;
+        int duration = EffectAgeing::displayTime(slot);
+        int progress = duration == EffectAgeing::STAYS ? 0 : int((int64_t(elapsed) << 10) / duration);
+        if (duration == EffectAgeing::STAYS || progress < FULL_PROGRESS)
+            paintFx(g, std::clamp(progress, 0, FULL_PROGRESS), slot);
+    }
+    // Ending what has run its time lowers the pool's counts as its start raised them.
+    EffectAgeing::ageEffects();
+}
+
+void GameViewport::paintFx(Graphics g, int progress, int slot) {
+    if (fxType[slot] == BANNER) {
+        paintCoolMessage(slot, g, progress);
+    } else if (fxType[slot] == FREED_BURST) {
+        int level = fxRoom[slot];
+        g->drawOutfit(OutfitNames::BURST, screenX(level, fxPar1[slot]) + BURST_DX,
+                      screenY(level, fxPar2[slot]) + BURST_DY, (progress * BURST_PICTURES) >> 10);
+    }
+}
+
+void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
+    int textSlot = fxPar3[slot];
+    if (textSlot < 0 || textSlot >= TEXT_SLOTS) return;
+    Reference<String> text = fxCoolMessageString[textSlot];
+    Reference<FontData> font = _fonts ? _fonts[BANNER_FONT] : nullptr;
+    if (!text || !font) return;
+    if (fxPar2[slot] >= 0) {
+        playSoundEffect(fxPar2[slot], FULL_VOLUME);
+        fxPar2[slot] = -1;
+    }
+    int h = bannerSlideEnd(fxPar1[slot]);
+    int holdEnd = FULL_PROGRESS - h;
+    bool slidingIn = progress < h;
+    bool slidingOut = !slidingIn && progress >= holdEnd;
+    int o = slidingOut ? std::min(progress - holdEnd, h) << 7 : 0;
+
+    int band = font->getHeight() * BAND_HEIGHT_PERCENT / 100;
+    if (slidingIn)
+        band = slideIn(band, progress, h);
+    else if (slidingOut)
+        band -= slideOut(band, o, h);
+    int colour = fxPar5[slot];
+    int argb = colour == 0 ? BLACK_BANNER_ALPHA << 24 : BANNER_ALPHA << 24 | colour;
+    g->fillTransparentRect(0, fxPar4[slot] - (band >> 1), g->getElementWidth(), band, argb);
+
+    int w = StringDrawing::stringWidth(BANNER_FONT, text);
+    int c = w / 2 + SCREEN_MIDDLE;
+    int x = SCREEN_MIDDLE;
+    if (slidingIn)
+        x = SCREEN_W + w / 2 - slideIn(c, progress, h);
+    else if (slidingOut)
+        x = SCREEN_MIDDLE - slideOut(c, o, h);
+    StringDrawing::_drawString(g, BANNER_FONT, text, x, fxPar4[slot], ANCHOR_CENTRE);
+}
+
+} // namespace defaultpkg::quarn

@@ -1,0 +1,201 @@
+#include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
+
+#include "defaultpkg/Outfit.h"
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int PAR_MARKER_PERCENT = 80;
+constexpr int THREAT_FLASH_PERCENT = 40;
+constexpr int SHORTEST_FLASH_MS = 100;
+constexpr int SLOW_FLASH_MS = 400;
+constexpr int MIDDLE_FLASH_MS = 300;
+constexpr int FAST_FLASH_MS = 200;
+constexpr int MARKER_BOB = 9;
+constexpr int MARKER_HALF_WIDTH = 11;
+constexpr int MARKER_LINE_TOP = 42;
+constexpr int MARKER_LINE_BOTTOM = 71;
+constexpr int MARKER_LINE = 0x00AAAA;
+constexpr int MARKER_LINE_EDGE = 0x008888;
+constexpr int PIPE_SHAKE = 5;
+constexpr int PIPE_SLIDE_TICKS = 20;
+constexpr int PIPE_OUT_TICK = 60;
+constexpr int PIPE_EARLY_MS = 660; // the pipe is back in place as the first chaser is due
+constexpr int PIPE_HIDDEN_SLACK = 5;
+
+Reference<Outfit> presentOutfit(int id) {
+    auto& outfits = GameViewport::_outfits;
+    return outfits && id >= 0 && id < outfits.length() ? outfits[id] : nullptr;
+}
+
+// One pipe per edge the start cell can lie on, first match wins.
+struct Pipe {
+    int outfit;
+    int dx, dy;           // resting place from the cell's centre
+    int hiddenX, hiddenY; // where it waits off its place
+    bool shakesAcross;
+};
+constexpr Pipe LEFT_PIPE = {224, 18, 54, -270, -270, true};
+constexpr Pipe RIGHT_PIPE = {225, -13, 54, 270, -270, true};
+constexpr Pipe TOP_PIPE = {226, -54, 54, 0, -270, false};
+constexpr Pipe BOTTOM_PIPE = {227, -54, -97, 0, 270, false};
+
+} // namespace
+
+int GameViewport::roomParTime() {
+    int sum = 0;
+    for (int level = 0; level < roomNumLevels; ++level) sum += mazeTime[level];
+    return sum;
+}
+
+int GameViewport::remainingShare(int64_t remaining, int64_t span) {
+    if (span <= 0) return 0;
+    return int(std::clamp<int64_t>((remaining << 10) / span, 0, FULL_PROGRESS));
+}
+
+void GameViewport::paintTimer(Graphics g) {
+    int par = roomParTime();
+    if (par < 0) return;
+    bool threat = LEVEL_MURK_THREAT[building_type];
+    int gameNow = gameTime();
+    int now = levelFinishTime >= 0 ? levelFinishTime : gameNow;
+    int64_t elapsed = int64_t(now) - levelStartTime;
+    int ratio;
+    int marker = 0;
+    if (threat) {
+        ratio = remainingShare(chaserArrivalTime() - elapsed, chaserArrivalTime());
+    } else {
+        ratio = remainingShare(METER_SCALE_MS - elapsed, METER_SCALE_MS);
+        marker = remainingShare(int64_t(par) * PAR_MARKER_PERCENT / 100, METER_SCALE_MS);
+    }
+    paintHud_portrait(g, ratio, marker, !threat);
+
+    int period;
+    if (threat) {
+        // The icon beats faster as the chasers draw near.
+        period = int(int64_t(ratio) * (int64_t(par) * THREAT_FLASH_PERCENT / 100) / 100) + SHORTEST_FLASH_MS;
+    } else if (levelFinishTime >= 0) {
+        hud_flashFrame = 0;
+        return;
+    } else {
+        period = gameNow < par / 2 ? SLOW_FLASH_MS : gameNow < par ? MIDDLE_FLASH_MS : FAST_FLASH_MS;
+    }
+    if (hud_flashFrame == 0) {
+        if (hud_flashFrameTime < 0 || int64_t(gameNow) - hud_flashFrameTime > period) {
+            hud_flashFrame = 1;
+            hud_flashFrameTime = gameNow;
+        }
+    } else if (_currentState == PLAY_STATE && gameTick % 2 == 0) {
+        hud_flashFrame = (hud_flashFrame + 1) & 3;
+    }
+}
+
+void GameViewport::paintHud_portrait(Graphics g, int ratio, int marker, bool timeMeter) {
+    int x = timeMeter ? TIME_METER_X : THREAT_METER_X;
+    paintMeter_horizontal(g, ratio, METER_WIDTH, x, METER_Y, timeMeter ? TIME_BACK : THREAT_BACK,
+                          timeMeter ? TIME_FILL : THREAT_FILL, true);
+    if (timeMeter && presentOutfit(PAR_MARKER)) {
+        // The marker counts from the bar's right end, and bobs once the time left has reached it.
+        int mx = (((FULL_PROGRESS - marker) * METER_WIDTH) >> 10) - 9;
+        int y = MARKER_Y;
+        int frame = 0;
+        if (marker >= FULL_PROGRESS - ratio) {
+            int o = scaleBy(sine(gameTime() & 511), MARKER_BOB);
+            y += o;
+            frame = o > 4 ? 1 : 0;
+        }
+        g->drawOutfit(PAR_MARKER, x + mx - MARKER_HALF_WIDTH, y, frame);
+        g->setColor(MARKER_LINE);
+        g->drawVerticalLine(x + mx, MARKER_LINE_TOP, MARKER_LINE_BOTTOM);
+        g->setColor(MARKER_LINE_EDGE);
+        g->drawVerticalLine(x + mx - 1, MARKER_LINE_TOP, MARKER_LINE_BOTTOM);
+        g->drawVerticalLine(x + mx + 1, MARKER_LINE_TOP, MARKER_LINE_BOTTOM);
+    }
+    int icon = timeMeter ? TIME_ICON : THREAT_ICON;
+    if (presentOutfit(icon)) g->drawOutfit(icon, ICON_X, ICON_Y, hud_flashFrame);
+}
+
+void GameViewport::paintMeter_horizontal(Graphics g, int ratio, int width, int x, int y, int background,
+                                         int fill, bool drawBackground) {
+    Reference<Outfit> back = presentOutfit(background);
+    Reference<Outfit> front = presentOutfit(fill);
+    if (!back || !front) return;
+    int tw = back->getTileWidth();
+    int th = back->getTileHeight();
+    int fw = front->getTileWidth();
+    if (tw <= 0 || fw <= 0) return;
+    // Frame 0 tiles a bar and frame 1 is its end cap.
+    if (drawBackground) {
+        {
+            ClipScope clip(*g);
+            g->clipRect(x, y, std::max(width - tw, 0), th);
+            for (int k = (width - tw) / tw; k >= 0; --k) g->drawOutfit(background, x + k * tw, y, 0);
+        }
+        g->drawOutfit(background, x + width - tw, y, 1);
+    }
+    int length = ratio * width >> 10;
+    {
+        ClipScope clip(*g);
+        g->clipRect(x, y, std::max(length - tw, 0), th);
+        for (int k = (length - fw) / fw; k >= 0; --k) g->drawOutfit(fill, x + k * fw, y, 0);
+    }
+    ClipScope clip(*g);
+    g->clipRect(x, y, width, th);
+    g->drawOutfit(fill, x + length - fw, y, 1);
+}
+
+// The offset of one axis from the pipe's resting place, given where it hides.
+int GameViewport::pipeOffset(int hidden) {
+    int size = std::abs(hidden);
+    int sign = hidden < 0 ? -1 : hidden > 0 ? 1 : 0;
+    auto outBy = [&](int angle) { return sign * (size + scaleBy(sine(angle), size)); };
+    if (isThreatened()) {
+        if (lastChaserCreationTime >= 0) return 0;
+        int64_t due = chaserArrivalTime();
+        int64_t now = gameTime();
+        if (now > due - PIPE_EARLY_MS) {
+            int w = int((now - due) / TICK_MS);
+            return outBy(w > PIPE_SLIDE_TICKS - 1
+                             ? 0
+                             : ((w * QUARTER_TURN) / PIPE_SLIDE_TICKS + 3 * QUARTER_TURN) & 511);
+        }
+    }
+    if (gameTick < PIPE_OUT_TICK) {
+        int angle = gameTick > PIPE_SLIDE_TICKS - 1 ? QUARTER_TURN
+                                                    : (gameTick * QUARTER_TURN / PIPE_SLIDE_TICKS) & 511;
+        return hidden - sign * scaleBy(sine(angle), size);
+    }
+    int out = gameTick - PIPE_OUT_TICK;
+    return outBy(
+        out <= PIPE_SLIDE_TICKS - 1 ? (out * QUARTER_TURN / PIPE_SLIDE_TICKS + 3 * QUARTER_TURN) & 511 : 0);
+}
+
+void GameViewport::paintEntryPipe(int level, Graphics g) {
+    bool threat = isThreatened();
+    if (!threat && gameTick > PIPE_LIFE_TICKS) return;
+    int col = mazeStartCol[level];
+    int row = mazeStartRow[level];
+    const Pipe* pipe = col == 0               ? &LEFT_PIPE
+                       : col == MAZE_COLS - 1 ? &RIGHT_PIPE
+                       : row == 0             ? &TOP_PIPE
+                       : row == MAZE_ROWS - 1 ? &BOTTOM_PIPE
+                                              : nullptr;
+    if (!pipe || !presentOutfit(pipe->outfit)) return;
+    // It shudders as the hero drops out and again before each chaser comes.
+    int shake = 0;
+    if (gameTick > 24 && gameTick <= 33) shake = scaleBy(sine((gameTick * 66 - 48) & 511), PIPE_SHAKE);
+    int next = chaser_nextCreationTick;
+    if (shake == 0 && threat && next - 4 < gameTick && gameTick < next)
+        shake = scaleBy(sine(((gameTick - next + 4) * 66) & 511), PIPE_SHAKE);
+    int ox = pipeOffset(pipe->hiddenX);
+    int oy = pipeOffset(pipe->hiddenY);
+    if (std::abs(ox - pipe->hiddenX) <= PIPE_HIDDEN_SLACK &&
+        std::abs(oy - pipe->hiddenY) <= PIPE_HIDDEN_SLACK)
+        return;
+    int x = cellScreenX(level, col) + CELL_PX / 2 + pipe->dx + (pipe->shakesAcross ? shake : 0);
+    int y = cellScreenY(level, row) + CELL_PX / 2 + pipe->dy + (pipe->shakesAcross ? 0 : shake);
+    g->drawOutfit(pipe->outfit, x + ox, y + oy, 0);
+}
+
+} // namespace defaultpkg::quarn
