@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 FORMAT_FILES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all release run test format check-format packages sounds clean
+.PHONY: all release run test soak format check-format packages sounds clean
 
 all: release
 
@@ -25,6 +25,16 @@ test: packages check-format
 	cmake --build --preset sanitize -j $(JOBS)
 	LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --preset sanitize -j $(JOBS)
+
+# Long runs under the sanitizers, outside CI: saves killed part way and the
+# fuzzing entries (clang's libFuzzer), from seeds that replay (SOAK_SEED).
+soak: packages
+	@tools/install-packages.sh tests/soak/packages.txt
+	cmake --preset sanitize >/dev/null
+	cmake --build --preset sanitize -j $(JOBS)
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+	tests/soak/run-soak.sh
 
 check-format:
 	@$(FORMAT_FILES) | xargs -r clang-format --dry-run --Werror

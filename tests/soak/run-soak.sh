@@ -1,0 +1,36 @@
+#!/bin/sh
+# The long runs outside CI: saves killed part way, and each fuzzing entry for
+# FUZZ_SECONDS (300 unless set). Seeds replay: SOAK_SEED picks them.
+set -eu
+SEED=${SOAK_SEED:-1}
+FUZZ_SECONDS=${FUZZ_SECONDS:-300}
+SANITIZE=build/sanitize/tests
+FUZZ=build/fuzz/tests/fuzz
+CORPUS=build/fuzz/corpus
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp
+
+echo "== saves killed part way (seed $SEED)"
+$SANITIZE/save_kill_soak 200 "$SEED"
+
+echo "== fuzzing, $FUZZ_SECONDS s each, all at once"
+# The picture and sound entries start from the bundle's own files.
+mkdir -p $CORPUS/inflater $CORPUS/png $CORPUS/wave $CORPUS/saves
+for f in build/sanitize/bundle/*.png; do [ -f "$f" ] && tail -c +9 "$f" > "$CORPUS/png/$(basename "$f")"; done
+cp build/sanitize/bundle/*.wav $CORPUS/wave/ 2>/dev/null || true
+pids=""
+for name in inflater png wave saves; do
+    # Saves are synced to disk; a memory-backed folder keeps the runs quick.
+    TMPDIR=/dev/shm $FUZZ/${name}_fuzz -seed="$SEED" -max_len=65536 -max_total_time="$FUZZ_SECONDS" -print_final_stats=1 \
+        $CORPUS/$name > build/fuzz/$name.log 2>&1 &
+    pids="$pids $!"
+done
+failed=0
+for pid in $pids; do wait "$pid" || failed=1; done
+for name in inflater png wave saves; do
+    printf '%-9s ' "$name"
+    grep -E 'stat::number_of_executed_units' build/fuzz/$name.log | sed 's/.*: / runs: /' || true
+    grep -E '^==[0-9]+==ERROR|SUMMARY' build/fuzz/$name.log || true
+done
+[ "$failed" = 0 ] || { echo "a fuzzing entry found a fault; its log and crash file are in build/fuzz"; exit 1; }
+echo "soak passed"
