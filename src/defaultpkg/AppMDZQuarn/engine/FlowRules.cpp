@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Loader.h"
+#include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
 
 #include <algorithm>
@@ -36,10 +37,6 @@ bool StateFlow::invokePredicate(int p) {
 
 void StateFlow::performOperation(int op) {
     FlowRules::operation(op);
-}
-
-int FlowRules::timeInState() {
-    return std::min(_clock->getTime(), _timeout) - _entryTime;
 }
 
 // Draws only once both later kinds are open, since a draw changes the odds.
@@ -216,11 +213,31 @@ void FlowRules::buildRoom() {
     initRoom();
     if (store_time >= 0) {
         restoreState();
+        // A restored room starts with the camera already on its target.
+        GameViewport::anchor_calculateTarget();
+        anchorX = Scratch::tempX;
+        anchorY = Scratch::tempY;
     }
     zorbit_lastChargeTick = NONE;
     zorbit_chargeTarget = NONE;
     zorbit_chargeTargetLevel = NONE;
     zorbit_chargeTargetTick = NONE;
+}
+
+int FlowRules::selectedListItem() {
+    return Widgets::_list ? Widgets::_list->getSelectedItem() : 0;
+}
+
+// The softkeys follow the item under the finger.
+void FlowRules::followListSelection() {
+    if (selectedListItem() == lastSelectedListIndex) return;
+    refreshCommands();
+    lastSelectedListIndex = selectedListItem();
+}
+
+void FlowRules::showNextSplash() {
+    loadSplash(_splashToShow);
+    _splashStartTime = _clock->getTime();
 }
 
 void FlowRules::stepPlatformInitialization() {
@@ -233,6 +250,9 @@ void FlowRules::stepPlatformInitialization() {
 
 void FlowRules::operation(int op) {
     switch (op) {
+    case 2:
+        followListSelection();
+        break;
     case 6:
         _ignorePauseEvents = true;
         break;
@@ -393,6 +413,12 @@ void FlowRules::operation(int op) {
         break;
     case 62:
         stepPlatformInitialization();
+        break;
+    case 63:
+        showNextSplash();
+        break;
+    case 64:
+        hook_unloadSplashScreen();
         break;
     case 65:
         Loader::hook_loadSplashResources();

@@ -49,7 +49,6 @@ struct FlowRules : StateFlow,
         return rankHistory_totalMaxAtBuildingStart < threshold && threshold <= rankHistoryTotalMax;
     }
     static bool secondaryCommentSpeaks();
-    static int timeInState();
 
 private:
     static void resetCommentSoundGuards();
@@ -62,6 +61,9 @@ private:
     static void restartBuilding();
     static void buildRoom();
     static void stepPlatformInitialization();
+    static int selectedListItem();
+    static void followListSelection();
+    static void showNextSplash();
 };
 
 } // namespace defaultpkg::quarn

@@ -9,7 +9,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int LOADING_COMPONENT = 3;
 constexpr int STATE_LOAD_GAME = 96;
 constexpr int STATE_RELOAD_GAME = 106;
 constexpr int STATE_LOAD_MENU = 93;
@@ -21,6 +20,7 @@ constexpr int PROGRESS_SIXTEENTHS = 16;
 enum PlatformStage {
     STAGE_OUTFITS = 1,
     STAGE_FONTS = 2,
+    STAGE_COMPONENTS = 3,
 };
 
 enum CustomResource {
@@ -62,10 +62,6 @@ void StateFlow::tickLoadingComponent(int group) {
                                              nullptr);
 }
 
-bool StateFlow::isLoadingComponent(int component) {
-    return component == LOADING_COMPONENT;
-}
-
 ArrayReference<byte> Loader::combineGroups(ArrayReference<byte> mask, int group) {
     ArrayReference<byte> row = readResourceGroupFromDatabase(group);
     for (int i = 0; i < GROUP_MASK_BYTES; ++i) mask[i] = static_cast<byte>(mask[i] | row[i]);
@@ -101,10 +97,6 @@ ArrayReference<byte> Loader::loader_groupsForLoadGameResources(ArrayReference<by
 ArrayReference<byte> Loader::loader_groupsForLoadMenu(ArrayReference<byte> mask) {
     if (!menuAlreadyLoadedOnce) combineGroups(mask, MENU_GROUP);
     return mask;
-}
-
-int Loader::timeInStateSoFar() {
-    return std::min(_clock->getTime() - _entryTime, _timeout - _entryTime);
 }
 
 void Loader::startLoad() {
@@ -159,6 +151,8 @@ bool Loader::_tickLoaderImpl(ArrayReference<byte> request, ArrayReference<int> o
 // even an empty load shows a short run.
 bool Loader::finishing(int64_t t0) {
     if (_progressCurrentStep >= _progressStepCount) return true;
+    // A clock set back would hold the bar still for as long as it went back.
+    if (t0 < _groupsLoadStartTime) _groupsLoadStartTime = t0 - tickInterval;
     _progressCurrentStep += static_cast<int>((t0 - _groupsLoadStartTime) / FINISH_SLOWDOWN);
     return false;
 }
@@ -352,6 +346,9 @@ bool Loader::_initPlatform() {
         break;
     case STAGE_FONTS:
         _initFontSupport();
+        break;
+    case STAGE_COMPONENTS:
+        ListItems::_initComponentSupport();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Fonts.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
 
 #include <cstdint>
 
@@ -56,7 +57,6 @@ struct Loader : FlowRules, Fonts {
     static void hook_loadSplashResources();
 
 private:
-    static int timeInStateSoFar();
     static void startLoad();
     static void prepareLoad(ArrayReference<byte> request, ArrayReference<int> outfits);
     static int prepareStrings();

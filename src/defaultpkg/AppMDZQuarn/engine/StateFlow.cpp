@@ -19,7 +19,9 @@ enum StateOperation {
 enum FlowByte { PREDICATE = 0, OPERATION = 1 };
 
 // Table 0, field 2: the component and what it names.
-enum ComponentByte { COMPONENT_TYPE = 0, COMPONENT_DETAIL = 1 };
+enum ComponentByte { COMPONENT_TYPE = 0, COMPONENT_DETAIL = 1, COMPONENT_TEXT = 2 };
+// Table 0, field 1: the thread a state starts.
+enum TimingByte { THREAD_INDEX = 1 };
 
 constexpr int NO_TIMEOUT = 0;
 
@@ -81,6 +83,12 @@ int StateFlow::findTransition(int state, int t) {
 
 int StateFlow::_triggerNow(int t) {
     _lastTrigger = NO_TRIGGER;
+    // A text box turns its own page, whatever the flow says of the command.
+    if (Widgets::_textBox && t == Widgets::_textBox->_getPrimaryCommand()) {
+        Widgets::_textBox->nextPage();
+        swapComponentCommands();
+        return 1;
+    }
     int state = _currentState;
     int v = findTransition(state, t);
     if (!invokePredicate(byteOf(v, PREDICATE))) return 0;
@@ -102,6 +110,9 @@ int StateFlow::enterTarget(int target) {
     case CTransitions::BACK:
         goBack();
         return 1;
+    case CTransitions::LIST_COMMAND:
+        if (Widgets::_list) _triggerNow(Widgets::_list->getCommand(Widgets::_list->getSelectedItem()));
+        return 1;
     default:
         break;
     }
@@ -116,9 +127,13 @@ int StateFlow::enterTarget(int target) {
     return 0;
 }
 
+void StateFlow::emptyCommandSlots() {
+    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+}
+
 void StateFlow::quit() {
     _currentState = CStates::NONE;
-    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    emptyCommandSlots();
     if (!Instance) return;
     Reference<AppMDZQuarn> app = Instance;
     app->destroyApp(true);
@@ -175,18 +190,62 @@ void StateFlow::runStateSpecificOperationOnce() {
     performOperation(byteOf(stateOperations(_currentState), STATE_SPECIFIC_OPERATION));
 }
 
+void StateFlow::startStateThreadOnce() {
+    if (_stateSpecificThreadAlreadyStarted) return;
+    _stateSpecificThreadAlreadyStarted = true;
+    int thread = byteOf(stateTiming(_currentState), THREAD_INDEX);
+    if (thread != NO_THREAD) startThread(thread, THREAD_PRIORITY);
+}
+
+void StateFlow::dropComponents() {
+    // All text boxes share one layout, so a box that is left gives its text up.
+    if (Widgets::_textBox) Widgets::_textBox->setText(nullptr);
+    Widgets::_textBox = nullptr;
+    Widgets::_list = nullptr;
+}
+
 void StateFlow::exitCurrentState() {
     runStateSpecificOperationOnce();
     performOperation(byteOf(stateOperations(_currentState), EXIT_OPERATION));
-    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    dropComponents();
+    emptyCommandSlots();
     _lastKeyPressTime = 0;
     _lastKeyReleaseTime = 0;
+}
+
+void StateFlow::setUpComponent() {
+    switch (byteOf(stateComponent(_currentState), COMPONENT_TYPE)) {
+    case TEXT_BOX_COMPONENT:
+        _setUpTextBoxForCurrentState();
+        break;
+    case LIST_COMPONENT:
+        _setUpListForCurrentState();
+        break;
+    default:
+        break;
+    }
+}
+
+void StateFlow::_setUpTextBoxForCurrentState() {
+    int component = stateComponent(_currentState);
+    Widgets::_textBox = Widgets::_textBoxes[byteOf(component, COMPONENT_DETAIL)];
+    int id = byteOf(component, COMPONENT_TEXT);
+    Widgets::_textBox->setText(id == CUSTOM_TEXT ? _getCustomTextBoxText() : Text::_loadedStrings[id]);
+}
+
+void StateFlow::_setUpListForCurrentState() {
+    Widgets::_list = Widgets::_lists[_currentState];
+    Widgets::_list->_arrowScroll = 0;
+    resetListItemsForCurrentState();
+    if ((stateComponent(_currentState) & KEEP_LIST_SELECTION) == 0)
+        Widgets::_list->setSelectedItem(List::NONE);
 }
 
 void StateFlow::enterCurrentState() {
     _stateSpecificOperationAlreadyPerformed = false;
     _paintsInCurrentState = 0;
     _stateSpecificThreadAlreadyStarted = false;
+    setUpComponent();
     performOperation(byteOf(stateOperations(_currentState), ENTER_OPERATION));
     addNonListCommandsForCurrentState();
     _lastComponentPrimaryCommand = CCommands::NONE;
@@ -206,11 +265,18 @@ void StateFlow::_tickStateMachine() {
     performOperation(byteOf(stateOperations(_currentState), TICK_OPERATION));
     if (_paintsInCurrentState > 0) {
         runStateSpecificOperationOnce();
-        _stateSpecificThreadAlreadyStarted = true;
+        startStateThreadOnce();
     }
     int component = stateComponent(_currentState);
-    if (isLoadingComponent(byteOf(component, COMPONENT_TYPE)))
+    if (byteOf(component, COMPONENT_TYPE) == LOADING_COMPONENT)
         tickLoadingComponent(byteOf(component, COMPONENT_DETAIL));
+    if (Widgets::_textBox) {
+        Widgets::_textBox->_tick();
+        swapComponentCommands();
+    }
+    // A list's own tick only moves its selection by keys, and no key on this
+    // device is a direction.
+    if (Widgets::_list) swapComponentCommands();
 }
 
 void StateFlow::setCommandMasks() {
@@ -220,7 +286,7 @@ void StateFlow::setCommandMasks() {
 }
 
 void StateFlow::_initializeStateMachine() {
-    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    emptyCommandSlots();
     setCommandMasks();
     enterTarget(CStates::INITIAL);
 }
@@ -242,7 +308,25 @@ void StateFlow::addNonListCommandsForCurrentState() {
     for (int c = 0; c < CCommands::COUNT; ++c) {
         if (!offersCommand(_currentState, c)) continue;
         int position = commandPosition(c);
-        if (position <= LAST_SLOT_POSITION && isCommandValid(c)) _currentCommands[position] = c;
+        if (position > LAST_SLOT_POSITION || !isCommandValid(c)) continue;
+        _currentCommands[position] = c;
+        if (Widgets::_list && (position == PRIMARY_SLOT || position == SECONDARY_SLOT))
+            Widgets::_list->_setSelectCommand(c);
+    }
+}
+
+void StateFlow::resetListItemsForCurrentState() {
+    if (!Widgets::_list) return;
+    Widgets::_list->clearButKeepSelection();
+    int item = 0;
+    for (int c = 0; c < CCommands::COUNT; ++c) {
+        if (!offersCommand(_currentState, c)) continue;
+        int position = commandPosition(c);
+        if (position < LIST_ITEM_WHILE_VALID) continue;
+        bool valid = isCommandValid(c);
+        if (!valid && position == LIST_ITEM_WHILE_VALID) continue;
+        int type = valid ? List::ACTIVE : position - LIST_ITEM_WHILE_VALID;
+        Widgets::_list->addItem(item++, type, c, Softkeys::commandLabel(c));
     }
 }
 
@@ -250,8 +334,8 @@ bool StateFlow::areCommandsChanged() {
     for (int c = 0; c < CCommands::COUNT; ++c) {
         if (!offersCommand(_currentState, c)) continue;
         int position = commandPosition(c);
-        if (position > LAST_SLOT_POSITION) continue;
-        bool shown = _currentCommands[position] == c;
+        bool shown = position <= LAST_SLOT_POSITION ? _currentCommands[position] == c
+                                                    : Widgets::_list && Widgets::_list->_containsCommand(c);
         if (isCommandValid(c) != shown) return true;
     }
     return false;
@@ -259,8 +343,32 @@ bool StateFlow::areCommandsChanged() {
 
 void StateFlow::refreshCommands() {
     if (_inTransition || !areCommandsChanged()) return;
-    for (int slot = 0; slot < COMMAND_SLOT_COUNT; ++slot) _currentCommands[slot] = CCommands::NONE;
+    emptyCommandSlots();
     addNonListCommandsForCurrentState();
+}
+
+Reference<Scrollable> StateFlow::currentComponent() {
+    if (Widgets::_textBox) return Widgets::_textBox;
+    return Widgets::_list;
+}
+
+void StateFlow::swapComponentCommands() {
+    Reference<Scrollable> component = currentComponent();
+    if (!component) return;
+    int primary = component->_getPrimaryCommand();
+    if (primary == _lastComponentPrimaryCommand) return;
+    for (int slot : {PRIMARY_SLOT, SECONDARY_SLOT}) {
+        int shown = _currentCommands[slot];
+        if (shown != CCommands::NONE) _currentCommands[commandPosition(shown)] = CCommands::NONE;
+    }
+    if (primary == CCommands::NONE) {
+        _lastComponentPrimaryCommand = CCommands::NONE;
+        // A box that has nothing more to show hands the softkeys back.
+        if (Widgets::_textBox && !_inTransition) refreshCommands();
+        return;
+    }
+    _lastComponentPrimaryCommand = primary;
+    _currentCommands[commandPosition(primary)] = primary;
 }
 
 int StateFlow::_handleSoftKey(int) {

@@ -1,5 +1,9 @@
 #include "defaultpkg/AppMDZQuarn/engine/StateMachine.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+
+#include <algorithm>
+
 namespace defaultpkg::quarn {
 
 void StateMachine::startStateMachine() {
@@ -11,6 +15,18 @@ void StateMachine::startStateMachine() {
     _lastState = newArray<int>(CStates::COUNT);
     CThreads::__clinit();
     _threads = newArray<Reference<java::lang::Thread>>(CThreads::COUNT);
+}
+
+int StateMachine::timeInState() {
+    int now = Application::_clock->getTime();
+    return std::min(now - _entryTime, _timeout - _entryTime);
+}
+
+void StateMachine::startThread(int thread, int priority) {
+    Reference<java::lang::Thread> started = new java::lang::Thread(nullptr);
+    started->setPriority(priority);
+    _threads[thread] = started;
+    started->start();
 }
 
 } // namespace defaultpkg::quarn

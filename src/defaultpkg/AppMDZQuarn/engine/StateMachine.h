@@ -32,6 +32,11 @@ struct StateMachine {
     static inline ArrayReference<Reference<java::lang::Thread>> _threads; // never run
 
     static void startStateMachine();
+    // How long the current state has lasted on the application clock, held
+    // at its timeout: screens animate by it and freeze when the state ends.
+    static int timeInState();
+    // Threads never run here; a state's thread is only recorded as started.
+    static void startThread(int thread, int priority);
     static void releaseHandles() { setNull(_stateCommands, _currentCommands, _lastState, _threads); }
 };
 

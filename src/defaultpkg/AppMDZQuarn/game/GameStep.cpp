@@ -75,10 +75,6 @@ int GameStep::chaserArrivalTime() {
     return t > b ? b : t;
 }
 
-int GameStep::timeInState() {
-    return std::min(_clock->getTime(), _timeout) - _entryTime;
-}
-
 void GameStep::tickGame() {
     // Once a level has ended the state machine moves on; the steps left in
     // this frame only keep its end posted.

@@ -37,7 +37,6 @@ struct GameStep : SpriteSlots, Application, Persistence, Sound, StateMachine, Ca
     static int chaserArrivalTime();
     static bool roomHasParTimes();
     static bool isThreatened() { return LEVEL_MURK_THREAT[building_type] && roomHasParTimes(); }
-    static int timeInState();
 };
 
 } // namespace defaultpkg::quarn

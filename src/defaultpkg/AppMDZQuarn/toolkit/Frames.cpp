@@ -39,11 +39,6 @@ const Frames::PlateColors* plateRow(const Frames::PlateColors (&rows)[3], int st
 
 } // namespace
 
-int Frames::timeInState() {
-    int now = Application::_clock->getTime();
-    return std::min(now - _entryTime, _timeout - _entryTime);
-}
-
 void Frames::fillWithLightAndShadow(Reference<CirrowGraphics> g, int color) {
     g->fillElement(color);
     int w = g->getElementWidth(), h = g->getElementHeight();

@@ -34,9 +34,6 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     enum Animation : int { NO_ANIMATION = 0, MOVE = 1, SLIDE = 2, ZOOM = 3 };
     enum ArrowDirection : int { UP = 1, RIGHT = 2, DOWN = 4, LEFT = 8 };
 
-    // Time in the current state, frozen at its timeout.
-    static int timeInState();
-
     static void fillWithLightAndShadow(Reference<CirrowGraphics> g, int color);
     static void drawDecoratedBackground(int alphaWord, int style, bool, bool);
     static void drawDecoratedBackground(int style, bool);
