@@ -1,6 +1,8 @@
 #include "defaultpkg/List.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
+#include "defaultpkg/CirrowGraphics.h"
 
 namespace defaultpkg {
 
@@ -121,6 +123,68 @@ void List::_setInitialSelectedItem() {
         item->_selected = true;
         return;
     }
+}
+
+// Items are not resolved while the list is dragged, so a release that ends
+// a drag fires nothing.
+void List::paint(Reference<CirrowGraphics> g, int dx, int dy) {
+    using quarn::Elements;
+    bool keep = (quarn::ListItems::getNoSoftkeysLayout() & KEEP_SELECTION) != 0;
+    bool dragging = isDragging();
+    int64_t list = Elements::offsetElement(_element, dx, dy);
+    if (getTotalPixels() > _height) {
+        ElementScope scope(*g, list);
+        _handleDragScroll(g);
+    }
+    handlePixelScroll();
+    int x = Elements::elementX(list), width = Elements::elementWidth(list);
+    ElementScope scope(*g, list);
+    bool insideList = g->isInsideElement(quarn::MainLoop::px, quarn::MainLoop::py);
+    int y0 = Elements::elementY(_element) - getScrollOffset();
+    int cur = y0;
+    for (Reference<ListItem> item = _first; item; item = item->_next) {
+        if (!keep && dragging) item->_selected = false;
+        if (item->_type == HIDDEN) continue;
+        int command = unsignedCommand(*item);
+        int h = quarn::ListItems::_getListItemHeight(item->_id, item->_type, command, item->_data,
+                                                     item->_selected);
+        int64_t row = Elements::defineElement(x, cur + dy, width, h);
+        ElementScope itemScope(*g, row, CirrowGraphics::CLIP_MOVE_ENCLOSING);
+        item_width_tmp = -1;
+        quarn::ListItems::_paintListItem(g, item->_id, item->_type, command, item->_data, item->_selected);
+        int64_t touch = row;
+        if (item_width_tmp >= 0)
+            touch = Elements::defineElement(x + ((width - item_width_tmp) >> 1), cur + dy, item_width_tmp, h);
+        if (_arrowScroll == 0 && !dragging) resolveItemTouch(*g, *item, list, touch, keep, insideList);
+        cur += h;
+    }
+    if (quarn::MainLoop::isPointerReleased()) _selectionFollowsTouch = true;
+    _totalPixels = cur - y0;
+}
+
+// Without the keep-selection flag any item under the finger answers once a
+// finger went down on the list; with it, only the pressed item, and it fires
+// only when it was already selected at the press.
+void List::resolveItemTouch(CirrowGraphics& g, ListItem& item, int64_t list, int64_t touch, bool keep,
+                            bool insideList) {
+    using quarn::MainLoop;
+    int u;
+    if (keep) {
+        u = MainLoop::resolvePointerActions(list, touch, true, false, false, item._selected, true, 0, false);
+    } else {
+        ElementScope scope(g, touch);
+        u = MainLoop::resolvePointerActions(list, touch, true, false, false, true, false, 0, false);
+    }
+    if ((u & MainLoop::DRAW_PRESSED) && insideList) {
+        if (_selectionFollowsTouch) {
+            setSelectedItem(item._id, false);
+            if (getTotalPixels() > _height) _selectionFollowsTouch = false;
+        }
+    } else if (!keep) {
+        item._selected = false;
+    }
+    if (item._type == ACTIVE && (u & MainLoop::ACT_NOW) && insideList)
+        MainLoop::trigger(MainLoop::getPrimarySoftKeyCommand());
 }
 
 } // namespace defaultpkg

@@ -42,6 +42,8 @@ public:
     bool _containsCommand(int command);
     void clear();
     void clearButKeepSelection();
+    // One frame of touch handling and drawing, moved by (dx, dy) on screen.
+    void paint(Reference<CirrowGraphics> g, int dx, int dy);
 
     int getVisiblePixels() override;
     int getTotalPixels() override { return _totalPixels >= 0 ? _totalPixels : _calculateTotalPixels(); }
@@ -71,6 +73,8 @@ private:
     static int unsignedCommand(const ListItem& item) { return item._command & 0xFF; }
     Reference<ListItem> takeFromPool();
     void link(Reference<ListItem> item);
+    void resolveItemTouch(CirrowGraphics& g, ListItem& item, int64_t list, int64_t touch, bool keep,
+                          bool insideList);
 };
 
 } // namespace defaultpkg

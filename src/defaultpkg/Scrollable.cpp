@@ -141,4 +141,20 @@ void Scrollable::handlePixelScroll() {
     if (_offset != old) _notifyPixelScroll(_offset > old ? 1 : -1);
 }
 
+// A held arrow stays held at the end of the content, and lets go as soon as
+// the pointer no longer holds it.
+void Scrollable::_handleArrowScroll(com::tallowmere::memory::Reference<CirrowGraphics> g, int dx, int dy) {
+    int held = _arrowScroll;
+    auto pressedOn = [&](int64_t arrow) {
+        int64_t element = quarn::Elements::offsetElement(arrow, dx, dy);
+        ElementScope scope(*g, element);
+        return (MainLoop::resolvePointerActions(element, element, true, true, false, false) &
+                MainLoop::DRAW_PRESSED) != 0;
+    };
+    int result = 0;
+    if (pressedOn(_backwardArrow) && (canScrollBackward() || held == -1)) result = -1;
+    if (pressedOn(_forwardArrow) && (canScrollForward() || held == 1)) result = 1;
+    _arrowScroll = result;
+}
+
 } // namespace defaultpkg

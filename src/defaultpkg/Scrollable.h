@@ -39,6 +39,8 @@ public:
     // The caller has entered the widget's element as it stands on screen.
     void _handleDragScroll(com::tallowmere::memory::Reference<CirrowGraphics> g);
     void handlePixelScroll();
+    // Which arrow holds the widget scrolling: -1 backward, 1 forward, 0 none.
+    void _handleArrowScroll(com::tallowmere::memory::Reference<CirrowGraphics> g, int dx, int dy);
 
     int _width = 0;
     int _height = 0;

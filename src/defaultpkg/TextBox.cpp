@@ -1,6 +1,7 @@
 #include "defaultpkg/TextBox.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Boxes.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/CirrowGraphics.h"
@@ -255,6 +256,20 @@ void TextBox::_scrollSpeak(int control) {
     MainLoop::requestFullRepaint();
 }
 
+void TextBox::_doArrowScroll(Reference<CirrowGraphics> g, int dx, int dy) {
+    int held = _arrowScroll;
+    {
+        ElementScope scope(*g, quarn::Elements::offsetElement(_backwardArrow, dx, dy));
+        bool pressed = held == -1;
+        if (MainLoop::isPointerReleased() && canScrollBackward() && pressed) _scroll(BACKWARD);
+        quarn::Boxes::_paintTextBoxBackwardArrow(g, pressed, !pressed && !canScrollBackward());
+    }
+    ElementScope scope(*g, quarn::Elements::offsetElement(_forwardArrow, dx, dy));
+    bool pressed = held == 1;
+    if (MainLoop::isPointerReleased() && canScrollForward() && pressed) _scroll(FORWARD);
+    quarn::Boxes::_paintTextBoxForwardArrow(g, pressed, !pressed && !canScrollForward());
+}
+
 void TextBox::paint(Reference<CirrowGraphics> g, int dx, int dy) {
     int64_t element = quarn::Elements::offsetElement(_element, dx, dy);
     if (_type == TYPE_PIXEL) {
@@ -263,8 +278,17 @@ void TextBox::paint(Reference<CirrowGraphics> g, int dx, int dy) {
             _handleDragScroll(g);
         }
         handlePixelScroll();
+    } else if (_type == TYPE_LINE) {
+        _handleArrowScroll(g, dx, dy);
     }
-    ElementScope scope(*g, element);
+    {
+        ElementScope scope(*g, element);
+        drawText(g);
+    }
+    if (_type == TYPE_LINE) _doArrowScroll(g, dx, dy);
+}
+
+void TextBox::drawText(Reference<CirrowGraphics> g) {
     if (lineCount() == 0) return;
     int y0 = 0;
     if (_firstVisibleLine == 0 && !canScrollForward() && _startsWithVCenterStyle())

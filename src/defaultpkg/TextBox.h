@@ -46,6 +46,8 @@ public:
     virtual bool _processPageBreaks() { return _type == TYPE_PAGE; }
     virtual bool _containsPageBreak(int line);
     virtual bool _startsWithVCenterStyle();
+    // A tap on an arrow turns one page when the finger lifts on it.
+    virtual void _doArrowScroll(com::tallowmere::memory::Reference<CirrowGraphics> g, int dx, int dy);
     virtual int _getFirstLineYOffset();
 
     static inline com::tallowmere::memory::Reference<FormattedString> _text;
@@ -74,6 +76,7 @@ private:
     static int lineLength(int line) { return _text->getLineLength(line, _text->getLineStart(line)); }
     void pageForward();
     void pageBackward();
+    void drawText(com::tallowmere::memory::Reference<CirrowGraphics> g);
 };
 
 } // namespace defaultpkg

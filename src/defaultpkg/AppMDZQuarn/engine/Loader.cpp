@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/Loader.h"
 
+#include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringTable.h"
 #include "defaultpkg/Config.h"
 #include "defaultpkg/OutfitFrame.h"
 
@@ -21,6 +23,7 @@ enum PlatformStage {
     STAGE_OUTFITS = 1,
     STAGE_FONTS = 2,
     STAGE_COMPONENTS = 3,
+    STAGE_STRINGS = 5,
 };
 
 enum CustomResource {
@@ -349,6 +352,9 @@ bool Loader::_initPlatform() {
         break;
     case STAGE_COMPONENTS:
         ListItems::_initComponentSupport();
+        break;
+    case STAGE_STRINGS:
+        StringTable::_initStringSupport();
         break;
     default:
         break;

@@ -1,6 +1,9 @@
 #include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 
 #include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
+#include "defaultpkg/CirrowGraphics.h"
+
+#include <cstdlib>
 
 namespace defaultpkg::quarn {
 
@@ -85,6 +88,63 @@ void PointerInput::_updatePointerState() {
     if (before != NO_POINTER || _pState != NO_POINTER) _fullRepaintInternal = true;
     // The game step sees each press and release once, however many steps the frame runs.
     PathDrawing::latchPointerFrame();
+}
+
+void PointerInput::checkPointerAction(int64_t element, int trigger) {
+    CirrowGraphics& g = *graphics;
+    ElementScope zone(g, element);
+    if (trigger == DISABLED_ZONE || !g.isInsideElement(px, py)) return;
+    if (isPointerPressed()) {
+        pointerPressX = px;
+        pointerPressY = py;
+        pointerPressTick = tickNumber;
+    } else if (isPointerReleased() && std::abs(px - pointerPressX) <= TAP_SLACK &&
+               std::abs(py - pointerPressY) <= TAP_SLACK) {
+        _lastTrigger = trigger;
+    }
+}
+
+// The press records what the element does; later frames answer for the
+// element that holds the lock, and only while the pointer is over it.
+int PointerInput::resolvePointerActions(int64_t element, int64_t actionElement, bool showPressed,
+                                        bool actOnPress, bool actOnDown, bool actOnRelease,
+                                        bool useActionElement, int margin, bool lockToElement) {
+    if (lockToElement) {
+        // A held button keeps the finger a little beyond its edge.
+        if ((isPointerDown() || isPointerReleased()) && _pointerLockElement == element) margin += LOCK_MARGIN;
+        if (!isPointerDown() && !isPointerReleased()) _pointerLockElement = 0;
+    }
+    if (!useActionElement) actionElement = 0;
+    bool inside = graphics->isInsideElement(px, py, margin);
+    bool locked = _pointerLockElement == element;
+    int r = 0;
+    if (inside && isPointerPressed()) {
+        _pointerActOnRelease = actOnRelease;
+        _pointerActOnDown = actOnDown;
+        _pointerLockElement = element;
+        _pointerActionLockElement = actionElement;
+        _pointerActTime = 0;
+        r = actOnPress ? DRAW_PRESSED | ACT_NOW : DRAW_PRESSED;
+    } else if (inside && _pState == DOWN && locked) {
+        if (_pointerActionLockElement != actionElement) _pointerActionLockElement = 0;
+        if (showPressed || actOnDown || actOnRelease) r = DRAW_PRESSED;
+        if (_pointerActOnDown) {
+            if (_pointerActionLockElement == actionElement) r |= ACT_NOW;
+            _fullRepaintInternal = true;
+        }
+    } else if (inside && isPointerReleased() && locked && _pointerActionLockElement == actionElement) {
+        if (showPressed || actOnRelease) r = DRAW_PRESSED;
+        if (_pointerActOnRelease) r |= ACT_NOW;
+    }
+    if (r & ACT_NOW) {
+        int now = _clock->getTime();
+        if (_pointerActOnDown && now - _pointerActTime < HOLD_REPEAT_MS)
+            r &= ~ACT_NOW;
+        else
+            _pointerActTime = now;
+        _fullRepaintInternal = true;
+    }
+    return r;
 }
 
 void PointerInput::resetPointerInput() {

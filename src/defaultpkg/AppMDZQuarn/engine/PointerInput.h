@@ -27,6 +27,24 @@ struct PointerInput : Input, Application, StateMachine {
     static bool isPointerPressed() { return _pState == PRESSED; }
     static bool isPointerReleased() { return _pState == RELEASED; }
 
+    // Touch zones tested while painting, against the current element. A tap
+    // zone posts its trigger when a press and its release land inside.
+    static constexpr int DISABLED_ZONE = -128;
+    static constexpr int TAP_SLACK = 19;
+    static constexpr int LOCK_MARGIN = 5;
+    static constexpr int HOLD_REPEAT_MS = 501;
+    enum PointerAction : int { DRAW_PRESSED = 1, ACT_NOW = 2 };
+    static void checkPointerAction(int64_t element, int trigger);
+    // Bit 0: draw the element pressed; bit 1: act now.
+    static int resolvePointerActions(int64_t element, int64_t actionElement, bool showPressed,
+                                     bool actOnPress, bool actOnDown, bool actOnRelease,
+                                     bool useActionElement, int margin, bool lockToElement);
+    static int resolvePointerActions(int64_t element, int64_t actionElement, bool showPressed,
+                                     bool actOnPress, bool actOnDown, bool actOnRelease) {
+        return resolvePointerActions(element, actionElement, showPressed, actOnPress, actOnDown, actOnRelease,
+                                     false, 0, true);
+    }
+
 private:
     static int firstQueuedType() { return _firstUnhandledPointerEvent->type; }
     static void dropFirstEvent() { PointerEvent::_freeEvent(removeFirstUnhandledPointerEvent()); }

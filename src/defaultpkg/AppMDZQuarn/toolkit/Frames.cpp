@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 
 #include <algorithm>
 
@@ -156,7 +157,7 @@ void Frames::paintProgressBar(int delay) {
     CirrowGraphics& g = facade();
     g.fillElement(WHITE);
     int wait = delay < 0 ? SPINNER_DELAY : delay;
-    if (timeInState() <= wait) return;
+    if (FlowRules::timeInState() <= wait) return;
     if (!getOutfit(SPINNER_BACK)->isCurrentlyLoaded() || !getOutfit(SPINNER_FRONT)->isCurrentlyLoaded())
         return;
     int x = g.getElementWidth() >> 1, y = g.getElementHeight() >> 1;
@@ -168,7 +169,7 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     int x = elementX(rect), y = elementY(rect), w = elementWidth(rect), h = elementHeight(rect);
     if (duration == 0 || animation < MOVE || animation > ZOOM) return rect;
     int span = duration < 0 ? -duration : duration;
-    int t = std::min({timeInState(), span, _timeout - _entryTime});
+    int t = std::min({FlowRules::timeInState(), span, _timeout - _entryTime});
     if (animation == MOVE) {
         int a = ((t * 256) / span + HALF_TURN_START) % 512;
         auto ease = [&](int from, int to) {

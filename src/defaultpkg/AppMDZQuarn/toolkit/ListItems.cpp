@@ -1,5 +1,17 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/Links.h"
+#include "defaultpkg/AppMDZQuarn/engine/Persistence.h"
+#include "defaultpkg/AppMDZQuarn/engine/Sound.h"
+#include "defaultpkg/AppMDZQuarn/game/Comments.h"
+#include "defaultpkg/AppMDZQuarn/game/Levels.h"
+#include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
+#include "defaultpkg/FormattedString.h"
+
+#include <cstddef>
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -104,6 +116,117 @@ int ListItems::_getListItemHeight(int id, int type, int command, Reference<java:
     default:
         return 0;
     }
+}
+
+void ListItems::_paintListItem(Reference<CirrowGraphics> g, int id, int type, int command,
+                               Reference<java::lang::Object> data, bool selected) {
+    switch (_currentState) {
+    case OPTIONS_LIST:
+        paintListItem_OptionsList(g, id, type, command, data, selected);
+        break;
+    case PAUSE_LIST:
+        paintListItem_PauseList(g, id, type, command, data, selected);
+        break;
+    case MAIN_MENU_LIST:
+        paintListItem_MainMenuList(g, id, type, command, data, selected);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+Reference<String> labelOf(Reference<java::lang::Object> data) {
+    if (!data) return nullptr;
+    return static_cast<String*>(data->queryInterface(java::lang::STRING_CLASS_ID));
+}
+
+} // namespace
+
+void ListItems::paintListItem_MainMenuList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                           Reference<java::lang::Object> data, bool selected) {
+    paintListItem(g, MAIN_MENU_LAYOUT, id, type, command, labelOf(data), selected, true);
+}
+
+void ListItems::paintListItem_OptionsList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                          Reference<java::lang::Object> data, bool selected) {
+    paintListItem(g, VERTICAL_LIST_LAYOUT, id, type, command, labelOf(data), selected, false);
+}
+
+void ListItems::paintListItem_PauseList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                        Reference<java::lang::Object> data, bool selected) {
+    paintListItem(g, VERTICAL_LIST_LAYOUT, id, type, command, labelOf(data), selected, false);
+}
+
+int ListItems::listItemFont(int type, bool selected) {
+    if (type == List::INACTIVE) return INACTIVE_ITEM_FONT;
+    if (type == List::INACTIVE_OTHER) return OTHER_INACTIVE_ITEM_FONT;
+    return selected ? SELECTED_ITEM_FONT : ITEM_FONT;
+}
+
+Reference<String> ListItems::listItemLabel(int command, Reference<String> label) {
+    if ((label == nullptr || label->length() == 0) && command == MORE_GAMES_COMMAND)
+        label = Links::gmgSimpleMenuItemLabel;
+    if (command == SOUND_COMMAND || command == MUSIC_COMMAND || command == EFFECTS_COMMAND) {
+        Reference<java::lang::StringBuffer> b = TagExpansion::initStringBuffer(label);
+        TagExpansion::expandTag(b, 0, getVolumeStatusString(command));
+        return b->toString();
+    }
+    if (command == EASY_MODE_COMMAND)
+        return TagExpansion::getExpandedString(
+            EASY_MODE_LABEL, TagExpansion::loadedText(Persistence::easyMode ? WORD_ON : WORD_OFF));
+    if (label != nullptr && label->length() == 0) return nullptr;
+    return label;
+}
+
+// Inner parts are given where the first item stands and moved to this one.
+void ListItems::paintListItem(Reference<CirrowGraphics> g, int layout, int id, int type, int command,
+                              Reference<String> label, bool selected, bool recordWidth) {
+    int font = listItemFont(type, selected);
+    label = listItemLabel(command, label);
+    ArrayReference<int64_t> slots = listItemElements[layout];
+    int64_t item = slots[ITEM_SLOT];
+    auto enterInner = [&](int slot) {
+        g->enterElement(resolveInnerListElement(item, slots[slot]), CirrowGraphics::CLIP_MOVE_ENCLOSING);
+    };
+    bool multiLine = currentListItemMultiLine;
+    if (layout >= VERTICAL_LIST_LAYOUT) {
+        enterInner(ITEM_SLOT);
+        if (selected) Frames::fillWithLightAndShadow(g, SELECTION_YELLOW);
+        g->exitElement();
+    } else {
+        enterInner(multiLine ? BAR_MULTI_LINE_SLOT : BAR_SLOT);
+        int w = listItemLabelWidth(font, label);
+        int kind = selected ? 1 : command == MORE_GAMES_COMMAND ? 2 : 0;
+        Frames::drawDecoratedBackground2(w, kind, true, id);
+        if (selected) {
+            // The next screen's frame grows out of the chosen item.
+            MenuLook::mainMenu_selectedItem =
+                defineElement(g->getElementX() + g->getElementWidth() / 2 - SELECTED_ITEM_WIDTH / 2,
+                              g->getElementY(), SELECTED_ITEM_WIDTH, g->getElementHeight());
+            Frames::drawDecoratedBackground2(w, kind, true, id);
+        }
+        g->exitElement();
+    }
+    if (label != nullptr) {
+        enterInner(multiLine ? LABEL_MULTI_LINE_SLOT : LABEL_SLOT);
+        int w = g->getElementWidth(), h = g->getElementHeight();
+        if (multiLine)
+            FormattedString::drawMultiLineString(g, 0, 0, w, h, font, label, CENTRED);
+        else
+            StringDrawing::_drawString(g, font, label, w >> 1, h >> 1, CENTRED);
+        g->exitElement();
+    }
+    if (recordWidth) recordListItemWidth(font, label);
+}
+
+Reference<String> ListItems::getVolumeStatusString(int command) {
+    int level = command == MUSIC_COMMAND     ? (Sound::_musicOn ? Sound::_musicVolumeLevel : 0)
+                : command == EFFECTS_COMMAND ? (Sound::_effectsOn ? Sound::_effectVolumeLevel : 0)
+                                             : -1;
+    if (level < 0) return Levels::EMPTY_STRING;
+    return TagExpansion::loadedText(level == 0 ? WORD_OFF : WORD_ON);
 }
 
 } // namespace defaultpkg::quarn

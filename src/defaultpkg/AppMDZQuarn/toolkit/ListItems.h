@@ -18,6 +18,22 @@ struct ListItems : Widgets, StateFlow, Elements {
     static constexpr int ITEM_TOUCH_MARGIN = 64;
     enum ListState : int { OPTIONS_LIST = 4, PAUSE_LIST = 5, MAIN_MENU_LIST = 29 };
     enum Layout : int { MAIN_MENU_LAYOUT = 0, VERTICAL_LIST_LAYOUT = 2 };
+    enum Slot : int { LABEL_SLOT = 5, LABEL_MULTI_LINE_SLOT = 6, BAR_SLOT = 13, BAR_MULTI_LINE_SLOT = 14 };
+    enum Command : int {
+        SOUND_COMMAND = 27,
+        MUSIC_COMMAND = 28,
+        EFFECTS_COMMAND = 29,
+        EASY_MODE_COMMAND = 30,
+        MORE_GAMES_COMMAND = 38
+    };
+    enum StringId : int { EASY_MODE_LABEL = 51, WORD_ON = 308, WORD_OFF = 309 };
+    static constexpr int SELECTION_YELLOW = 0xEDE408;
+    static constexpr int SELECTED_ITEM_WIDTH = 82;
+    static constexpr int CENTRED = 3;
+    static constexpr int INACTIVE_ITEM_FONT = 0;
+    static constexpr int OTHER_INACTIVE_ITEM_FONT = 4;
+    static constexpr int ITEM_FONT = 1;
+    static constexpr int SELECTED_ITEM_FONT = 2;
 
     static void _initComponentSupport();
     static void initUIList();
@@ -44,6 +60,21 @@ struct ListItems : Widgets, StateFlow, Elements {
     static void recordListItemWidth(int font, Reference<String> label) {
         List::item_width_tmp = listItemLabelWidth(font, label) + ITEM_TOUCH_MARGIN;
     }
+
+    static void _paintListItem(Reference<CirrowGraphics> g, int id, int type, int command,
+                               Reference<java::lang::Object> data, bool selected);
+    static void paintListItem_MainMenuList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                           Reference<java::lang::Object> data, bool selected);
+    static void paintListItem_OptionsList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                          Reference<java::lang::Object> data, bool selected);
+    static void paintListItem_PauseList(Reference<CirrowGraphics> g, int id, int type, int command,
+                                        Reference<java::lang::Object> data, bool selected);
+    static void paintListItem(Reference<CirrowGraphics> g, int layout, int id, int type, int command,
+                              Reference<String> label, bool selected, bool recordWidth);
+    // The label an item shows: menu items with a setting carry its state.
+    static Reference<String> listItemLabel(int command, Reference<String> label);
+    static int listItemFont(int type, bool selected);
+    static Reference<String> getVolumeStatusString(int command);
 
 private:
     static int itemHeight(int layout) { return elementHeight(listItemElements[layout][ITEM_SLOT]); }

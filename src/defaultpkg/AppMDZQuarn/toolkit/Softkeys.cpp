@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 #include "defaultpkg/FormattedString.h"
 
 namespace defaultpkg::quarn {
@@ -33,7 +34,7 @@ Reference<String> Softkeys::commandLabel(int command) {
 }
 
 int Softkeys::softkeySlideOffset() {
-    int elapsed = Frames::timeInState();
+    int elapsed = FlowRules::timeInState();
     if (elapsed >= SLIDE_TIME) return 0;
     int angle = elapsed * Sine::QUARTER_TURN / SLIDE_TIME;
     return SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SLIDE_DISTANCE >> 16);

@@ -1,0 +1,139 @@
+#include "defaultpkg/AppMDZQuarn/toolkit/Boxes.h"
+
+#include "defaultpkg/AppMDZQuarn/engine/Application.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace defaultpkg::quarn {
+
+namespace {
+
+constexpr int ARROW_STATES[] = {2,  3,  6,  7,  8,  10, 13, 16, 17,  18,  19,  20, 21,
+                                22, 24, 25, 26, 27, 28, 40, 41, 46,  48,  62,  63, 77,
+                                79, 80, 81, 88, 89, 91, 92, 95, 101, 102, 103, 108};
+
+CirrowGraphics& facade() {
+    return *Application::graphics;
+}
+
+bool isHighlighted(Reference<TextBox> box) {
+    if (!box) return false;
+    for (int i = 0; i < Widgets::_textBoxes.length(); ++i)
+        if (Widgets::_textBoxes[i] == box)
+            return std::find(std::begin(Boxes::HIGHLIGHTED_BOXES), std::end(Boxes::HIGHLIGHTED_BOXES), i) !=
+                   std::end(Boxes::HIGHLIGHTED_BOXES);
+    return false;
+}
+
+} // namespace
+
+bool Boxes::showsTextBoxArrows(int state) {
+    return std::find(std::begin(ARROW_STATES), std::end(ARROW_STATES), state) != std::end(ARROW_STATES);
+}
+
+// The track goes under the frame and the thumb over it; while the text
+// slides sideways there is no indicator at all.
+void Boxes::paintTextBox(int theme, Reference<TextBox> box, int64_t rect, int dx, int dy, int slide, bool) {
+    if (box && slide == 0) paintScrollIndicator(box, INDICATOR_DX, dy, false, true, false);
+    paintTextBoxBackground(theme, isHighlighted(box), false, rect, dx, dy, NO_ANIMATION, 0, -1);
+    if (!box) return;
+    if (slide == 0) {
+        paintScrollIndicator(box, INDICATOR_DX, dy, false, false, true);
+        box->paint(Application::graphics, dx, dy);
+        return;
+    }
+    CirrowGraphics& g = facade();
+    ClipScope clip(g);
+    int64_t content = box->_element;
+    g.clipRect(elementX(content), elementY(content), elementWidth(content), elementHeight(content));
+    box->paint(Application::graphics, dx + slide, dy);
+}
+
+void Boxes::paintTextBox(int theme, int64_t rect, int64_t, int64_t, int slide) {
+    int entry = stateComponent(_currentState);
+    Reference<TextBox> box;
+    if (byteOf(entry, 0) == TEXT_BOX_COMPONENT) box = _textBoxes[byteOf(entry, 1)];
+    paintTextBox(theme, box, rect, 0, 0, slide, false);
+}
+
+void Boxes::paintPlatformAlertBox(int theme) {
+    paintTextBox(theme, _textBoxes[ALERT_TEXT_BOX], ALERT_BOX, 0, 0, 0, false);
+}
+
+void Boxes::paintListBoxBackground(int layout, int theme) {
+    if (layout < VERTICAL_LIST_LAYOUT) return;
+    int64_t frame = listItemElements[layout][FRAME_SLOT];
+    ElementScope scope(facade(), frame);
+    paintTextBoxBackground(theme, false, false, frame, 0, 0, NO_ANIMATION, 0, -1);
+}
+
+// The main menu's lists stand centred when they are shorter than their area.
+void Boxes::paintListBox(int theme, int layout, int itemsOffset) {
+    if (!_list) return;
+    ArrayReference<int64_t> slots = listItemElements[layout];
+    if (layout < VERTICAL_LIST_LAYOUT)
+        itemsOffset += max(0, elementHeight(slots[VISIBLE_SLOT]) - _list->getTotalPixels()) >> 1;
+    listItemsOffset = itemsOffset;
+    CirrowGraphics& g = facade();
+    {
+        ElementScope scope(g, slots[BOX_SLOT], 0, itemsOffset);
+        paintListBoxBackground(layout, theme);
+    }
+    _list->paint(Application::graphics, 0, itemsOffset);
+    ElementScope scope(g, slots[INDICATOR_SLOT], 0, itemsOffset);
+    paintScrollIndicator(_list, slots[INDICATOR_SLOT], false, false, 0, true, true, false);
+}
+
+bool Boxes::paintScrollIndicator(Reference<Scrollable> s, int64_t rect, bool horizontal, bool, int,
+                                 bool track, bool thumb, bool) {
+    int total = s->getTotalPixels(), visible = s->getVisiblePixels(), position = s->getPositionPixels();
+    if (total <= visible) return true;
+    int alphaWord = int(uint32_t(track ? TRACK_ALPHA : THUMB_ALPHA) << 24);
+    CirrowGraphics& g = facade();
+    if (track) {
+        ElementScope scope(g, rect);
+        drawDecoratedBackground(alphaWord, TRACK_STYLE, false, false);
+    }
+    if (thumb) {
+        int x = elementX(rect), y = elementY(rect), w = elementWidth(rect), h = elementHeight(rect);
+        if (horizontal) {
+            x += w * position / total;
+            w = w * visible / total;
+        } else {
+            y += h * position / total;
+            h = h * visible / total;
+        }
+        ElementScope scope(g, defineElement(x, y, w, h));
+        drawDecoratedBackground(alphaWord, THUMB_STYLE, false, false);
+    }
+    return false;
+}
+
+void Boxes::paintScrollIndicator(Reference<TextBox> box, int dx, int dy, bool wide, bool track, bool thumb) {
+    int64_t content = box->_element;
+    int cx = elementX(content), cy = elementY(content), cw = elementWidth(content),
+        ch = elementHeight(content);
+    int width = wide ? WIDE_INDICATOR_WIDTH : NARROW_INDICATOR_WIDTH;
+    int height = wide ? ch * WIDE_INDICATOR_PERCENT / 100 : ch - NARROW_INDICATOR_SHORTER;
+    int x = cx + dx + cw + (wide ? WIDE_INDICATOR_GAP : NARROW_INDICATOR_GAP);
+    int y = cy + dy + (ch - height) / 2;
+    paintScrollIndicator(box, defineElement(x, y, width, height), false, false, 0, track, thumb, false);
+}
+
+// Page arrows always show; the list's own arrows only where it can scroll.
+void Boxes::drawListScrollArrow(bool pressed, int direction) {
+    bool shown = direction == RIGHT || direction == LEFT || (direction == UP && _list->canScrollBackward()) ||
+                 (direction == DOWN && _list->canScrollForward());
+    if (shown) drawArrow(direction, pressed, false);
+}
+
+void Boxes::_paintTextBoxBackwardArrow(Reference<CirrowGraphics>, bool pressed, bool hidden) {
+    if (showsTextBoxArrows(_currentState) && !hidden) drawArrow(UP, pressed, false);
+}
+
+void Boxes::_paintTextBoxForwardArrow(Reference<CirrowGraphics>, bool pressed, bool hidden) {
+    if (showsTextBoxArrows(_currentState) && !hidden) drawArrow(DOWN, pressed, false);
+}
+
+} // namespace defaultpkg::quarn

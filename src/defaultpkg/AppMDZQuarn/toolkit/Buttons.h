@@ -1,0 +1,53 @@
+#pragma once
+
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Boxes.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
+
+#include <cstdint>
+
+namespace defaultpkg::quarn {
+
+// The controls a screen paints and hit-tests in one pass: its softkeys as
+// bars, as an icon or as a text button, and plain text buttons. A control
+// posts its command when the finger lifts on it.
+struct Buttons : Softkeys, Boxes {
+    // One key for both bars, so a finger pressed on one and lifted on the
+    // other activates the other.
+    static constexpr int64_t SOFTKEY_KEY = 42LL << 48 | 162LL << 32 | 940LL << 16 | 444;
+    static constexpr int64_t POINTER_BUTTON = 354LL << 48 | 678LL << 32 | 316LL << 16 | 46;
+    static constexpr int LIST_SOFTKEYS = 0x1000000;
+    static constexpr int POINTER_TEXT_BUTTON = 0x2000000;
+    static constexpr int PLATE_THEME = 11;
+    static constexpr int BUTTON_FONT = 1;
+    static constexpr int PRESSED_BUTTON_FONT = 2;
+    static constexpr int ICON_X = 8;
+    static constexpr int ICON_Y = 716;
+    static constexpr int ICON_EXTRA_WIDTH = 34;
+    static constexpr int ICON_HEIGHT = 46;
+    static constexpr int ZONE_X = -24;
+    static constexpr int ZONE_Y = 695;
+    static constexpr int ZONE_EXTRA_WIDTH = 98;
+    static constexpr int ZONE_HEIGHT = 88;
+
+    static bool paintButtons(int theme, bool raised) {
+        return paintButtons(theme, false, nullptr, nullptr, false, raised);
+    }
+    static bool paintButtons(int theme, bool custom, Reference<String> primary, Reference<String> secondary,
+                             bool asList, bool raised);
+    static bool paintPointerStyleSoftkeys(bool asList, int theme, Reference<String> primaryLabel,
+                                          Reference<String> secondaryLabel, int primaryCommand,
+                                          int secondaryCommand, bool raised);
+    static bool paintSoftkeysAsList(Reference<String> primaryLabel, Reference<String> secondaryLabel,
+                                    int primaryCommand, int secondaryCommand, bool inactive, bool raised);
+    static bool paintPointerIcon(int command, int s, int outfit);
+    static bool paintButton(int theme, int64_t rect, int command, Reference<String> label);
+
+    // Act-on-release; a lock-aware control lets go of its lock once no
+    // finger is down.
+    static int resolveReleaseButton(int64_t key, bool lockAware) {
+        return PointerInput::resolvePointerActions(key, key, true, false, false, true, false, 0, lockAware);
+    }
+};
+
+} // namespace defaultpkg::quarn
