@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 FORMAT_FILES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all release run test soak format check-format packages sounds clean
+.PHONY: all release run test soak bench format check-format packages sounds clean
 
 all: release
 
@@ -35,6 +35,13 @@ soak: packages
 	cmake --preset fuzz >/dev/null
 	cmake --build --preset fuzz -j $(JOBS)
 	tests/soak/run-soak.sh
+
+# The figures of the release build, each beside its reference from the same run.
+bench: packages
+	@tools/install-packages.sh bench/packages.txt
+	cmake --preset bench >/dev/null
+	cmake --build --preset bench -j $(JOBS)
+	bench/run-bench.sh
 
 check-format:
 	@$(FORMAT_FILES) | xargs -r clang-format --dry-run --Werror
