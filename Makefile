@@ -16,7 +16,7 @@ release:
 	cmake --build --preset release -j $(JOBS)
 
 run: packages release
-	@if [ -x build/release/glorpland ]; then build/release/glorpland; else echo "Built; there is no game shell to start yet."; fi
+	build/release/glorpland
 
 # Mesa draws on the calling thread in the tests, so the leak check at exit
 # has no renderer threads to stop.

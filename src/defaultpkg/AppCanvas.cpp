@@ -7,23 +7,31 @@ namespace defaultpkg {
 using com::tallowmere::memory::Reference;
 using Game = AppMDZQuarn;
 
-AppCanvas::AppCanvas() : GameCanvas(false) {}
+AppCanvas::AppCanvas() : GameCanvas(false) {
+    _graphics = new CirrowGraphics();
+    setFullScreenMode(true);
+}
+
+AppCanvas::~AppCanvas() {
+    _graphics = nullptr;
+}
 
 void AppCanvas::_makeCurrent(Reference<javax::microedition::lcdui::Display> display) {
     display->setCurrent(Reference<javax::microedition::lcdui::Displayable>(this));
 }
 
 void AppCanvas::_repaintGraphics() {
-    if (!_bound) {
+    if (!_graphics->_isBound()) {
         if (Game::display->getCurrent().get() != static_cast<javax::microedition::lcdui::Displayable*>(this))
             return;
-        _bound = true;
+        _graphics->_bind(getGraphics());
         Game::resetAllKeys();
         Game::resetAllActions();
         Game::resetPointerInput();
     }
     if (!Game::isApplicationSuspended()) Game::_updatePointerState();
-    Game::_tickAndPaint();
+    Game::_paintAppCanvas(_graphics, getWidth(), getHeight());
+    flushGraphics();
 }
 
 void AppCanvas::showNotify() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultpkg/CirrowGraphics.h"
 #include "defaultpkg/Interfaces.h"
 #include "javax/microedition/lcdui/Display.h"
 #include "javax/microedition/lcdui/game/GameCanvas.h"
@@ -11,6 +12,7 @@ namespace defaultpkg {
 class AppCanvas : public javax::microedition::lcdui::game::GameCanvas, public _IAppCanvas {
 public:
     AppCanvas();
+    ~AppCanvas() override;
     GLORP_TYPE_RULE(java::lang::TypeRule<APP_CANVAS_CLASS_ID, java::lang::Object, _IAppCanvas>)
     GLORP_FLAG_ONLY_INITIALIZER()
 
@@ -24,8 +26,9 @@ public:
     void pointerDragged(int x, int y) override;
     void pointerReleased(int x, int y) override;
 
-    // The first frame made while this canvas is current takes over its input.
-    bool _bound = false;
+    // The drawing facade of every frame, bound to the canvas's Graphics by
+    // the first frame made while this canvas is current.
+    com::tallowmere::memory::Reference<CirrowGraphics> _graphics;
 };
 
 } // namespace defaultpkg

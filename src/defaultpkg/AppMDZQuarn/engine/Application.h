@@ -46,6 +46,8 @@ struct Application {
     static inline bool _systemIgnorePauseEvents;
     static inline bool _ignorePauseCurtain;
 
+    static Reference<String> _getPlatformString(int i) { return _platformStrings[i]; }
+
     static void startApplication();
     static void startPlatformState();
     static void releaseHandles();

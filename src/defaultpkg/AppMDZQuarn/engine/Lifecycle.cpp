@@ -3,8 +3,11 @@
 
 namespace javax::microedition::midlet {
 
+// The game's properties file is named after the project. The game object
+// may be made before the registry has run, so it starts the configuration.
 const char16_t* applicationName() {
-    return u"vuvivoroz";
+    defaultpkg::Config::__clinit();
+    return defaultpkg::Config::PROJECT_NAME->chars;
 }
 
 } // namespace javax::microedition::midlet
@@ -43,6 +46,8 @@ void AppMDZQuarn::_initPlatformBasicData() {
         Config::PAUSE_LABEL,         Config::LOADING_LABEL,       Config::LANDSCAPE_NOT_SUPPORTED_LABEL,
     };
     for (int i = 0; i < PLATFORM_STRING_COUNT; ++i) _platformStrings[i] = labels[i];
+    _initDefaultSystemFont();
+    _initStyleSupport();
 }
 
 void AppMDZQuarn::_initializeMainControl() {
@@ -63,6 +68,7 @@ void AppMDZQuarn::_cirrowStartApp() {
     _initializeMainControl();
     _initializeDatabase();
     _initializeStateMachine();
+    initUIList();
     appCanvas->_makeCurrent(display);
     clearInput();
     if (_applicationSuperState != SUSPENDED) return;

@@ -2,6 +2,13 @@
 
 namespace defaultpkg::quarn {
 
+namespace {
+
+constexpr int SURFACE_WIDTH = CirrowGraphics::CANVAS_WIDTH;
+constexpr int SURFACE_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
+
+} // namespace
+
 int MainLoop::frameGap(int64_t now) {
     if (_lastCallTime == NO_FRAME_YET) _lastCallTime = now - TICK_MS;
     int gap = static_cast<int>(static_cast<uint32_t>(now - _lastCallTime));
@@ -9,11 +16,15 @@ int MainLoop::frameGap(int64_t now) {
     return gap > MAX_TICKED_GAP_MS || gap < 0 ? TICK_MS : gap;
 }
 
-void MainLoop::_tickAndPaint() {
-    runFrameAt(Clock::getCurrentTime());
+void MainLoop::_paintAppCanvas(Reference<CirrowGraphics> g, int width, int height) {
+    _tickAndPaint(g, width, height);
 }
 
-void MainLoop::runFrameAt(int64_t now) {
+void MainLoop::_tickAndPaint(Reference<CirrowGraphics> g, int width, int height) {
+    runFrameAt(Clock::getCurrentTime(), g, width, height);
+}
+
+void MainLoop::runFrameAt(int64_t now, Reference<CirrowGraphics> g, int width, int height) {
     int gap = frameGap(now);
     bool suspended = _applicationSuperState == SUSPENDED;
     if (!suspended && (!_platformInitialized || isLoading())) {
@@ -27,7 +38,7 @@ void MainLoop::runFrameAt(int64_t now) {
             if (isLoading()) break;
         }
     }
-    _paintView();
+    _paintLogic(g, width, height);
     if (_lastTrigger != NO_TRIGGER) _triggerNow(_lastTrigger);
 }
 
@@ -45,9 +56,19 @@ void MainLoop::tick() {
     }
 }
 
-void MainLoop::_paintView() {
+void MainLoop::_paintLogic(Reference<CirrowGraphics> g, int width, int height) {
+    g->setClip(0, 0, width, height);
+    _paintView(g);
+}
+
+// Every frame repaints the whole screen, asked to or not.
+void MainLoop::_paintView(Reference<CirrowGraphics> g) {
     _lastPaintTime = _clock->getTime();
     _fullRepaintInternal = false;
+    graphics = g;
+    g->_initElementStack();
+    g->setClip(0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+    _paintState();
     ++_paintsInCurrentState;
 }
 

@@ -16,11 +16,15 @@ struct MainLoop : Loader {
     static int getGlobalTime() { return _clock->getTime(); }
     // The frame's clock gap: a stall or a clock set back counts as one tick.
     static int frameGap(int64_t now);
-    static void _tickAndPaint();
-    // The ticks, paint and trigger of a frame made at wall-clock time now.
-    static void runFrameAt(int64_t now);
+    // The ticks, paint and trigger of a frame on the canvas, then the test
+    // overlays; the canvas presents it.
+    static void _paintAppCanvas(Reference<CirrowGraphics> g, int width, int height);
+    static void _tickAndPaint(Reference<CirrowGraphics> g, int width, int height);
+    // The same as made at wall-clock time now.
+    static void runFrameAt(int64_t now, Reference<CirrowGraphics> g, int width, int height);
     static void tick();
-    static void _paintView();
+    static void _paintLogic(Reference<CirrowGraphics> g, int width, int height);
+    static void _paintView(Reference<CirrowGraphics> g);
     // The current state's screen; the screens define it.
     static void _paintState();
     static bool isLoading() { return _resourceLoadingState != 0; }

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Fonts.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 #include "defaultpkg/BitmapFontData.h"
 #include "defaultpkg/SystemFontData.h"
@@ -30,10 +31,15 @@ void Fonts::_initDefaultSystemFont() {
 }
 
 // One slot more than the resource holds: the spare is all zero until written.
+// No text can be laid out without the styles, so the game cannot start
+// without them whole.
 void Fonts::_initStyleSupport() {
-    Resources::loadResourceToResourceBuffer(_STYLES_RESOURCE_NAME);
+    int length = loadRequiredResource(_STYLES_RESOURCE_NAME);
     ArrayReference<byte> b = Resources::resourceBuffer;
+    if (length <= STYLES_RESOURCE_HEADER_BYTES) endForBrokenResource(_STYLES_RESOURCE_NAME, "cut short");
     int count = Resources::readUnsignedByte(b, STYLES_RESOURCE_HEADER_BYTES);
+    if (STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * count > length)
+        endForBrokenResource(_STYLES_RESOURCE_NAME, "cut short");
     _styleData = newArray<byte>((count + 1) * STYLE_BYTES);
     _styleCallbacks = newArray<byte>(count + 1);
     for (int style = 0; style < count; ++style) {

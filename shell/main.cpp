@@ -1,0 +1,11 @@
+// The desktop's game: the window, its touches and its lifecycle around the
+// one game object.
+
+#include "com/tallowmere/platform/ApplicationDelegate.h"
+#include "defaultpkg/MIDletEnvironment.h"
+
+int main() {
+    using defaultpkg::MIDletEnvironment;
+    return com::tallowmere::platform::runApplication(MIDletEnvironment::initializeMIDletEnvironment,
+                                                     MIDletEnvironment::finalizeMIDletEnvironment);
+}
