@@ -1,6 +1,6 @@
 #pragma once
 
-#include "defaultpkg/AppMDZQuarn/screens/GameScreens.h"
+#include "defaultpkg/AppMDZQuarn/screens/RankChart.h"
 
 namespace defaultpkg::quarn {
 
@@ -36,12 +36,24 @@ struct ScreenStates {
         BOOT_4 = 112,
         SPLASH_SCREENS = 113,
         SPLASHES_SHOWN = 114,
+        FADE_IN_RESTART_CONFIRM = 87,
+        FADE_IN_RESTART_CONFIRM_2 = 90,
+        RESTART_BUILDING = 89,
+        TO_QUIT_TO_MENU = 102,
+        TO_QUIT_TO_MENU_2 = 103,
+        FADE_OUT_TO_DISPLAY_RANKINGS_2 = 47,
+        FADE_IN_TO_DISPLAY_RANKINGS = 49,
+        DISPLAY_RANKINGS = 50,
+        FADE_OUT_TO_RANKINGS_BACK = 51,
+        FADE_OUT_TO_CHOOSE_BUILDING_2 = 52,
+        FADE_IN_TO_MENU_RANKINGS = 53,
+        MENU_RANKINGS = 54,
     };
 };
 
 // The one painter of each state, called once a frame inside the root
 // element; a state without a row draws nothing and posts nothing.
-struct Dispatch : GameScreens, ScreenStates {
+struct Dispatch : RankChart, ScreenStates {
     using Painter = void (*)();
     struct Row {
         int state;

@@ -1,5 +1,9 @@
 #include "defaultpkg/AppMDZQuarn/screens/GameScreens.h"
 
+#include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
+
 namespace defaultpkg::quarn {
 
 void GameScreens::paintBackground(int theme, int shade) {
@@ -32,8 +36,22 @@ void GameScreens::paintBackground(int theme, int shade) {
     }
 }
 
-void GameScreens::paintScreen_Game(int theme, int shade) {
+void GameScreens::paintScreen_Game(int theme, Reference<String> title, int shade) {
     paintBackground(theme, shade);
+    if (title) Softkeys::paintTitleBarByTheme(title, theme, 0);
+    if (debug_showLevelNumber) paintLevelNumbers();
+}
+
+void GameScreens::paintLevelNumbers() {
+    Reference<java::lang::StringBuffer> numbers = new java::lang::StringBuffer(16);
+    for (int level = 0; level < roomNumLevels; ++level) {
+        if (level > 0) numbers->append(u',');
+        numbers->append(roomLevelNumber[level]);
+    }
+    Reference<String> text = numbers->toString();
+    StringDrawing::_drawString(g(), LEVEL_LIST_FONT, text,
+                               SCREEN_W - StringDrawing::stringWidth(LEVEL_LIST_FONT, text), 0,
+                               ANCHOR_TOP_LEFT);
 }
 
 void GameScreens::paintState_Game() {
@@ -56,6 +74,21 @@ void GameScreens::paintState_Success() {
 void GameScreens::paintState_LikedTheLevel() {
     paintScreen_Game(IN_GAME, IRIS_CLOSES);
     postDoneAfter(LIKED_MS);
+}
+
+// The iris closes over the game at rest, under the paused title.
+void GameScreens::paintClosingOverGame() {
+    paintScreen_Game(IN_GAME, NO_SHADE);
+    if (gameState == GAME_PAUSED)
+        Softkeys::paintTitleBarByTheme(TagExpansion::loadedText(PAUSED_TITLE), IN_GAME, 0);
+    paintShade(g(), 2, IRIS_CLOSES);
+    postDoneAfter(QUIT_FADE_MS);
+}
+
+void GameScreens::paintState_FadeInRestartConfirm() {
+    paintScreen_Game(IN_GAME, NO_SHADE);
+    Frames::paintTextBoxBackground(2, false, false, CONFIRM_BOX, 0, 0, Frames::ZOOM, -CONFIRM_FADE_MS, -1);
+    postDoneAfter(CONFIRM_FADE_MS);
 }
 
 void GameScreens::paintState_FadeOutToLevelInfo() {

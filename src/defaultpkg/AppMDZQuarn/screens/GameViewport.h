@@ -65,6 +65,9 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static void paintEntrySplash(int level, Graphics g);
     static void paintMazeElementForLevel(int level, Graphics g, bool drawWalls, bool drawMarks);
 
+    // An outfit the bundle holds, or null: a picture still to come draws nothing.
+    static Reference<Outfit> presentOutfit(int id);
+
     // Where the level's exit leads: the facing of the next maze's start.
     static int exitFacing(int level);
 
@@ -90,7 +93,6 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int COLLECTED_MARK_DY = 27;
     static int pathCellColumn(byte cell) { return static_cast<signed char>(cell) >> 4; }
     static int pathCellRow(byte cell) { return cell & 0xF; }
-    static byte pathCell(int col, int row) { return static_cast<byte>((col << 4) | row); }
     // The path piece that joins the side a step came in by to the side it goes out by.
     static int pathShape(int dxIn, int dyIn, int dxOut, int dyOut);
     // A collected civilian's cell; a cell beyond the maze, as an exit's

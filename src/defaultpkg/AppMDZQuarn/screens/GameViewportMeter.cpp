@@ -24,11 +24,6 @@ constexpr int PIPE_OUT_TICK = 60;
 constexpr int PIPE_EARLY_MS = 660; // the pipe is back in place as the first chaser is due
 constexpr int PIPE_HIDDEN_SLACK = 5;
 
-Reference<Outfit> presentOutfit(int id) {
-    auto& outfits = GameViewport::_outfits;
-    return outfits && id >= 0 && id < outfits.length() ? outfits[id] : nullptr;
-}
-
 // One pipe per edge the start cell can lie on, first match wins.
 struct Pipe {
     int outfit;
@@ -42,6 +37,10 @@ constexpr Pipe TOP_PIPE = {226, -54, 54, 0, -270, false};
 constexpr Pipe BOTTOM_PIPE = {227, -54, -97, 0, 270, false};
 
 } // namespace
+
+Reference<Outfit> GameViewport::presentOutfit(int id) {
+    return _outfits && id >= 0 && id < _outfits.length() ? _outfits[id] : nullptr;
+}
 
 int GameViewport::roomParTime() {
     int sum = 0;

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
 
+#include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
 #include "defaultpkg/Outfit.h"
 
 namespace defaultpkg::quarn {
@@ -43,7 +44,7 @@ void GameViewport::paintPathsForLevel(Graphics g, int level) {
             pathToDraw[count] = cell;
             pathToDrawLevel[count++] = cellLevel;
         };
-        append(pathCell(hc, hr), level);
+        append(SpriteMovement::pathCell(hc, hr), level);
         for (int i = current; i <= end; ++i) append(movingSprite_path[level][HERO][i], level);
         int split = count - 1;
         if (!nothingDrawn)

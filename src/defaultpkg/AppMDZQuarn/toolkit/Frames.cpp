@@ -238,6 +238,7 @@ void Frames::paintOutfitFrame(CirrowGraphics& g, bool white) {
     int corners = white ? WHITE_CORNERS : CORNERS;
     int edges = white ? WHITE_EDGES : EDGES;
     int tw = getOutfit(corners)->getTileWidth(), th = getOutfit(corners)->getTileHeight();
+    if (tw <= 0 || th <= 0) return; // a frame without its pictures draws nothing
     int w = g.getElementWidth(), h = g.getElementHeight();
     int iw = w - 2 * tw, ih = h - 2 * th;
     auto clipTo = [&](int x, int y, int cw, int ch) {
