@@ -4,7 +4,7 @@
 JOBS ?= $(shell nproc)
 FORMAT_FILES = git ls-files '*.cpp' '*.h'
 
-.PHONY: all release run test soak bench format check-format packages sounds clean
+.PHONY: all release run test soak bench format check-format packages sounds screenshots clean
 
 all: release
 
@@ -42,6 +42,12 @@ bench: packages
 	cmake --preset bench >/dev/null
 	cmake --build --preset bench -j $(JOBS)
 	bench/run-bench.sh
+
+# Plays the game from a first launch and writes a picture of every screen it
+# reaches to build/screenshots/, named by state number.
+screenshots: packages release
+	cmake --build --preset release -j $(JOBS) --target glorp_screenshots
+	LP_NUM_THREADS=0 build/release/tests/glorp_screenshots build/screenshots
 
 check-format:
 	@$(FORMAT_FILES) | xargs -r clang-format --dry-run --Werror
