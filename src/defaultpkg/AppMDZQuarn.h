@@ -17,6 +17,8 @@
 #include "defaultpkg/AppMDZQuarn/engine/Sine.h"
 #include "defaultpkg/AppMDZQuarn/engine/Sound.h"
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundTable.h"
 #include "defaultpkg/AppMDZQuarn/engine/StateMachine.h"
 #include "defaultpkg/AppMDZQuarn/engine/TestFacility.h"
 #include "defaultpkg/AppMDZQuarn/game/AStar.h"
@@ -124,7 +126,9 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::Softkeys,
                     public quarn::EffectAgeing,
                     public quarn::Dispatch,
-                    public quarn::MainLoop {
+                    public quarn::MainLoop,
+                    public quarn::SoundMusic,
+                    public quarn::SoundTable {
 public:
     GLORP_TYPE_RULE(java::lang::TypeRule<
                     APP_MDZ_QUARN_CLASS_ID, java::lang::Object, _IMainControl, _IGeneralCallbacks,

@@ -3,6 +3,7 @@
 #include "defaultpkg/AppCanvas.h"
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/AudioFile.h"
+#include "defaultpkg/AudioPlayer.h"
 #include "defaultpkg/BitmapFontData.h"
 #include "defaultpkg/CharacterIterator.h"
 #include "defaultpkg/CirrowGraphics.h"
@@ -95,6 +96,7 @@ const RegisteredClass REGISTRY[] = {
     registered<Palette>(),
     registered<ImageSpecification>(),
     registered<AudioFile>(),
+    registered<AudioPlayer>(),
     registered<CirrowOpenGLOutfitDrawingState>(),
     registered<PointerEvent>(),
     registered<TickerTask>(),

@@ -1,6 +1,8 @@
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Loader.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundLevels.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
 #include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
 
@@ -21,6 +23,7 @@ constexpr int BLUE = 1;
 constexpr int ORANGE = 2;
 constexpr int DIFFICULTY_LEVELS = 5;
 constexpr int SUCCESS = 0;
+constexpr int PAUSE_MUSIC_FADE_MS = 1000;
 
 // The frame the main menu's next box grows from after a message box: a
 // thin line across the middle of the screen.
@@ -47,6 +50,9 @@ bool FlowRules::secondaryCommentSpeaks() {
 bool FlowRules::predicate(int p) {
     bool holds;
     switch (p & PREDICATE_NUMBER) {
+    case 1:
+        holds = SoundLevels::hook_isSelectedItemTogglable();
+        break;
     case 4:
     case 14:
     case 15:
@@ -174,6 +180,7 @@ void FlowRules::pauseGame() {
     gameClock->pause();
     gameState = PAUSED;
     _nextMusic = NOT_PLAYED;
+    SoundMusic::fadeOutMusic(PAUSE_MUSIC_FADE_MS);
     paintGameStateFade = false;
     playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
 }
@@ -252,6 +259,15 @@ void FlowRules::operation(int op) {
     switch (op) {
     case 2:
         followListSelection();
+        break;
+    case 3:
+        SoundLevels::hook_handleToggling();
+        break;
+    case 4:
+        SoundLevels::hook_toggleMusic();
+        break;
+    case 5:
+        SoundLevels::hook_toggleEffects();
         break;
     case 6:
         _ignorePauseEvents = true;

@@ -102,6 +102,7 @@ void AppMDZQuarn::_showNotify() {
 void AppMDZQuarn::_cirrowDestroyApp(bool) {
     _clock->stop();
     _stopMainLoop();
+    if (_platformInitialized) _stopAllSoundsInstantly();
 }
 
 void AppMDZQuarn::_startMainLoop() {

@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/Loader.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+#include "defaultpkg/AppMDZQuarn/engine/SoundTable.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringTable.h"
 #include "defaultpkg/Config.h"
@@ -104,6 +106,7 @@ ArrayReference<byte> Loader::loader_groupsForLoadMenu(ArrayReference<byte> mask)
 
 void Loader::startLoad() {
     _nextMusic = NOT_PLAYED;
+    SoundMusic::fadeOutMusic(SOUND_WAIT_MS);
     _progressStepCount = 1;
     _progressCurrentStep = 0;
     _resourceLoadingState = STARTING;
@@ -111,6 +114,9 @@ void Loader::startLoad() {
 
 bool Loader::tickLoadingWithAdditionalOutfits(ArrayReference<byte> groups, ArrayReference<int> outfits) {
     if (_resourceLoadingState == IDLE) startLoad();
+    // Sounds may play out for a while before the load cuts them short.
+    if (_isAnySoundPlaying() && timeInState() < SOUND_WAIT_MS) return false;
+    if (_shouldCallStopSoundBeforeResourceLoading) _stopAllSoundsInstantly();
     _shouldCallStopSoundBeforeResourceLoading = false;
     _originalGroupsToBeLoaded = copyOf(groups);
     bool asGiven = sharesBit(groups, asGivenMarker());
@@ -127,6 +133,7 @@ bool Loader::tickLoadingWithAdditionalOutfits(ArrayReference<byte> groups, Array
 
 bool Loader::_tickLoaderImpl(ArrayReference<byte> request, ArrayReference<int> outfits) {
     combineGroups(request, ALWAYS_GROUP);
+    if (_isAnySoundPlaying()) return false;
     int64_t t0 = Clock::getCurrentTime();
     switch (_resourceLoadingState) {
     case STARTING:
@@ -172,10 +179,11 @@ void Loader::prepareLoad(ArrayReference<byte> request, ArrayReference<int> outfi
     if (_customResourcesLoaded) _progressStepCount = 0;
     int images = _prepareOutfitResourceLoading();
     _outfitsLoaded = images == 0;
-    _soundsLoaded = true;
+    int sounds = SoundTable::_prepareSoundResourceLoading();
+    _soundsLoaded = sounds == 0;
     int strings = prepareStrings();
     _stringsLoaded = strings == 0;
-    _progressStepCount += images + strings;
+    _progressStepCount += images + sounds + strings;
     if (_progressStepCount == 0) _progressStepCount = EMPTY_LOAD_STEPS;
 }
 
@@ -200,6 +208,11 @@ bool Loader::_loadNextResource() {
         bool done = _loadImage();
         if (done) _finishOutfitResourceLoading();
         _outfitsLoaded = done;
+        return true;
+    }
+    if (!_soundsLoaded) {
+        SoundTable::_openSoundDataStreamIfNeeded();
+        _soundsLoaded = SoundTable::_loadNextSound();
         return true;
     }
     if (!_stringsLoaded) {
@@ -344,6 +357,9 @@ void Loader::_unloadCustomResource(int number) {
 
 bool Loader::_initPlatform() {
     switch (_platformInitializationState) {
+    case SoundTable::PLATFORM_STAGE:
+        SoundTable::startSoundTable();
+        break;
     case STAGE_OUTFITS:
         _initOutfitSupport();
         break;

@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -44,6 +46,7 @@ void MainLoop::runFrameAt(int64_t now, Reference<CirrowGraphics> g, int width, i
 
 void MainLoop::tick() {
     ++tickNumber;
+    SoundMusic::_tickAudioCommands();
     _clock->update();
     _tickStateMachine();
     _actions &= ~_actionReleases;

@@ -12,6 +12,7 @@ namespace defaultpkg::quarn {
 struct Sound {
     static constexpr int NOT_PLAYED = -1;
     static constexpr int HALF_VOLUME_LEVEL = 1;
+    static constexpr int FULL_VOLUME_LEVEL = 2;
 
     static inline Reference<String> _AUDIO_RESOURCE_NAME;
     static inline int _currentMusic;
@@ -26,8 +27,8 @@ struct Sound {
     static inline bool _musicOn;
     static inline bool _ambienceOn;
     static inline bool _effectsOn;
-    static inline ArrayReference<Reference<AudioFile>> _soundFiles; // by sound id
-    static inline ArrayReference<Reference<AudioPlayer>> _soundPlayers;
+    static inline ArrayReference<Reference<AudioFile>> _soundFiles;     // by sound id
+    static inline ArrayReference<Reference<AudioPlayer>> _soundPlayers; // first of each chain, while loaded
     static inline int _lastTickNumber;
     static inline ArrayReference<bool> _soundStartedOnThisTick; // a sound starts at most once a tick
     static inline bool pauseSounds;
@@ -49,6 +50,37 @@ struct Sound {
 
     static void startMusic();
     static void startSound();
+
+    // Every player of every loaded sound, sound by sound, each chain in order.
+    template <class Visit>
+    static void forEachPlayer(Visit visit) {
+        for (int sound = 0; sound < CSounds::COUNT; ++sound) forEachPlayerOf(sound, visit);
+    }
+    template <class Visit>
+    static void forEachPlayerOf(int sound, Visit visit) {
+        for (Reference<AudioPlayer> p = _soundPlayers[sound]; p; p = p->getNextPlayer()) visit(*p);
+    }
+    // The players of the sounds of one type of the table: effects or music.
+    template <class Visit>
+    static void forEachPlayerOfType(int type, Visit visit) {
+        for (int sound = 0; sound < CSounds::COUNT; ++sound)
+            if (isOfType(sound, type)) forEachPlayerOf(sound, visit);
+    }
+    static bool isOfType(int sound, int type) {
+        return _soundFiles[sound] && _soundFiles[sound]->_getType() == type;
+    }
+    // The description whose file a sound plays: its own, or that of the
+    // sound it shares.
+    static Reference<AudioFile> playedFile(int sound) {
+        Reference<AudioFile> file = _soundFiles[sound];
+        int owner = file->_getAudioObjectIdx();
+        return owner == sound ? file : _soundFiles[owner];
+    }
+    // The first player of a music track, which alone plays it.
+    static AudioPlayer* musicPlayer(int music) {
+        return music == NOT_PLAYED ? nullptr : _soundPlayers[music].get();
+    }
+
     static void releaseHandles() {
         setNull(_AUDIO_RESOURCE_NAME, _soundFiles, _soundPlayers, _soundStartedOnThisTick);
     }
