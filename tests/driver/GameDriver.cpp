@@ -116,6 +116,14 @@ void GameDriver::tap(int x, int y) {
     frame();
 }
 
+void GameDriver::resignActive() {
+    delegate_.resignActive();
+}
+
+void GameDriver::becomeActive() {
+    delegate_.becomeActive();
+}
+
 int GameDriver::state() const {
     return Game::_currentState;
 }

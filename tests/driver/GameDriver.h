@@ -37,6 +37,9 @@ public:
     void release(int x, int y);
     // A press and its release a few frames apart.
     void tap(int x, int y);
+    // The window loses and regains the focus.
+    void resignActive();
+    void becomeActive();
 
     int state() const;
     int64_t virtualMilliseconds() const;

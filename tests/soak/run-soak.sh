@@ -1,6 +1,8 @@
 #!/bin/sh
-# The long runs outside CI: saves killed part way, and each fuzzing entry for
-# FUZZ_SECONDS (300 unless set). Seeds replay: SOAK_SEED picks them.
+# The long runs outside CI, under the sanitizers: the robot's buildings
+# (SOAK_BUILDINGS, 1000), random touches on the whole game (SOAK_FRAMES,
+# 1,000,000, some hours on the software renderer), saves killed part way,
+# and each fuzzing entry for FUZZ_SECONDS (300). Seeds replay: SOAK_SEED.
 set -eu
 SEED=${SOAK_SEED:-1}
 FUZZ_SECONDS=${FUZZ_SECONDS:-300}
@@ -9,6 +11,12 @@ FUZZ=build/fuzz/tests/fuzz
 CORPUS=build/fuzz/corpus
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp
+
+echo "== the robot's buildings (seed $SEED)"
+SOAK_SEED=$SEED SOAK_BUILDINGS=${SOAK_BUILDINGS:-1000} $SANITIZE/building_soak
+
+echo "== random touches with pauses (seed $SEED)"
+LP_NUM_THREADS=0 $SANITIZE/touch_soak "${SOAK_FRAMES:-1000000}" "$SEED"
 
 echo "== saves killed part way (seed $SEED)"
 $SANITIZE/save_kill_soak 200 "$SEED"
