@@ -67,6 +67,7 @@ public:
     // A second definition of an outfit id stops the build.
     void setOutfit(int id, OutfitDef outfit);
     bool hasOutfit(int id) const { return outfits_.count(id) != 0; }
+    const std::map<int, OutfitDef>& outfits() const { return outfits_; }
     // Ids that no content defines are written as outfits that draw nothing.
     SpriteFiles write() const;
 
