@@ -1,0 +1,113 @@
+#include "BundleFiles.h"
+#include "ToolkitFixture.h"
+
+#include "defaultpkg/ContentNames.h"
+#include "defaultpkg/Outfit.h"
+
+// The packed pictures against the places the screens draw them.
+namespace {
+
+using com::tallowmere::memory::Reference;
+using defaultpkg::OutfitNames;
+
+constexpr int SCREEN_WIDTH = 1024, SCREEN_HEIGHT = 768;
+constexpr int ANY = 0;
+
+class PackedPicturesTest : public glorp_test::ToolkitFixture {
+protected:
+    void SetUp() override {
+        ToolkitFixture::SetUp();
+        host::useBundleDirectory(GLORP_PACKED_BUNDLE_DIR);
+        loadEveryImage();
+    }
+
+    void clear() {
+        g->setColor(0);
+        g->fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    }
+
+    static int brightness(uint32_t rgb) {
+        return std::min({channel(rgb, 0), channel(rgb, 8), channel(rgb, 16)});
+    }
+};
+
+// Frames the screens ask for, and the tile sizes their layouts rest on: the
+// wallpaper repeats every 332 pixels, the slider's caps are clipped to 30, the
+// meters and slider bars to their height, and each keeper stands from its x
+// to the right edge of the screen.
+TEST_F(PackedPicturesTest, OutfitsHaveTheFramesAndTilesTheScreensDrawWith) {
+    const struct {
+        int id, leastFrames, width, height;
+    } cases[] = {
+        {OutfitNames::PADLOCK, 1, ANY, ANY},
+        {OutfitNames::CHART_PANEL_CORNERS, 4, ANY, ANY},
+        {OutfitNames::CHART_PANEL_EDGES, 6, ANY, ANY},
+        {OutfitNames::RANK_UNLOCK_MARKER, 1, ANY, ANY},
+        {OutfitNames::RANK_DIGITS, 10, ANY, ANY},
+        {OutfitNames::RANK_GAUGE, 1, ANY, ANY},
+        {OutfitNames::MENU_BOTTOM_PICTURE, 1, ANY, ANY},
+        {OutfitNames::WALLPAPER_TILE, 2, 332, SCREEN_HEIGHT},
+        {OutfitNames::WALLPAPER_OVERLAY, 1, ANY, ANY},
+        {OutfitNames::SLIDER_TRACK, 3, 30, ANY},
+        {OutfitNames::SLIDER_REACHABLE, 2, ANY, ANY},
+        {OutfitNames::SLIDER_CHOSEN, 3, 30, ANY},
+        {OutfitNames::SLIDER_TICK, 1, ANY, ANY},
+        {OutfitNames::SLIDER_PLUS, 3, ANY, ANY},
+        {OutfitNames::SLIDER_MINUS, 3, ANY, ANY},
+        {OutfitNames::BUILDING_PUFF, 5, ANY, ANY},
+        {OutfitNames::BUILDING, 5, ANY, ANY},
+        {OutfitNames::BUILDING_COLOUR, 2, ANY, ANY},
+        {OutfitNames::KEEPER_TORTOISE, 3, SCREEN_WIDTH - 482, SCREEN_HEIGHT - 162},
+        {OutfitNames::KEEPER_HARE, 3, SCREEN_WIDTH - 616, SCREEN_HEIGHT - 162},
+        {OutfitNames::KEEPER_FOX, 3, SCREEN_WIDTH - 578, SCREEN_HEIGHT - 162},
+        {OutfitNames::KEEPER_OWL, 3, SCREEN_WIDTH - 527, SCREEN_HEIGHT - 162},
+        {OutfitNames::SPEECH_BUBBLE, 1, ANY, ANY},
+        {OutfitNames::THREAT_METER_FILL, 2, ANY, ANY},
+        {OutfitNames::THREAT_METER_TRACK, 2, ANY, ANY},
+        {OutfitNames::THREAT_METER_BADGE, 4, ANY, ANY},
+        {OutfitNames::TIME_METER_FILL, 2, ANY, ANY},
+        {OutfitNames::TIME_METER_TRACK, 2, ANY, ANY},
+        {OutfitNames::TIME_METER_BADGE, 4, ANY, ANY},
+        {OutfitNames::PAR_PIN, 2, ANY, ANY},
+    };
+    for (const auto& c : cases) {
+        Reference<defaultpkg::Outfit> o = Game::getOutfit(c.id);
+        EXPECT_GE(o->getFrameCount(), c.leastFrames) << c.id;
+        if (c.width != ANY) EXPECT_EQ(o->getTileWidth(), c.width) << c.id;
+        if (c.height != ANY) EXPECT_EQ(o->getTileHeight(), c.height) << c.id;
+    }
+    EXPECT_LE(Game::getOutfit(OutfitNames::CHART_PANEL_CORNERS)->getTileWidth(), 75);
+    EXPECT_LE(Game::getOutfit(OutfitNames::WALLPAPER_OVERLAY)->getTileWidth(), 666);
+    for (int bar : {OutfitNames::SLIDER_TRACK, OutfitNames::SLIDER_REACHABLE, OutfitNames::SLIDER_CHOSEN})
+        EXPECT_LE(Game::getOutfit(bar)->getTileHeight(), 63) << bar;
+}
+
+// The comment's text runs over the bubble's parchment, and every keeper's
+// feet reach the foot of the screen.
+TEST_F(PackedPicturesTest, TheBubbleCarriesTheTextAndTheKeepersStandOnTheFoot) {
+    constexpr int TEXT_X = 297, TEXT_Y = 264, TEXT_WIDTH = 328, TEXT_HEIGHT = 185;
+    clear();
+    g->drawOutfit(OutfitNames::SPEECH_BUBBLE, 245, 230);
+    drawPending();
+    EXPECT_EQ(pixel(240, 226), 0u); // beyond its corner
+    for (int x : {TEXT_X, TEXT_X + TEXT_WIDTH / 2, TEXT_X + TEXT_WIDTH - 1})
+        for (int y : {TEXT_Y, TEXT_Y + TEXT_HEIGHT / 2, TEXT_Y + TEXT_HEIGHT - 1})
+            EXPECT_GT(brightness(pixel(x, y)), 200) << x << "," << y;
+
+    const struct {
+        int id, x;
+    } keepers[] = {{OutfitNames::KEEPER_TORTOISE, 482},
+                   {OutfitNames::KEEPER_HARE, 616},
+                   {OutfitNames::KEEPER_FOX, 578},
+                   {OutfitNames::KEEPER_OWL, 527}};
+    for (const auto& k : keepers)
+        for (int face = 0; face < 3; ++face) {
+            clear();
+            g->drawOutfit(k.id, k.x, SCREEN_HEIGHT - 606, face);
+            drawPending();
+            EXPECT_FALSE(litBox(k.x, SCREEN_HEIGHT - 1, SCREEN_WIDTH - k.x, 1).empty())
+                << k.id << " " << face;
+        }
+}
+
+} // namespace
