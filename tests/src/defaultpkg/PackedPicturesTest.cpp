@@ -73,8 +73,12 @@ TEST_F(PackedPicturesTest, OutfitsHaveTheFramesAndTilesTheScreensDrawWith) {
     for (const auto& c : cases) {
         Reference<defaultpkg::Outfit> o = Game::getOutfit(c.id);
         EXPECT_GE(o->getFrameCount(), c.leastFrames) << c.id;
-        if (c.width != ANY) EXPECT_EQ(o->getTileWidth(), c.width) << c.id;
-        if (c.height != ANY) EXPECT_EQ(o->getTileHeight(), c.height) << c.id;
+        if (c.width != ANY) {
+            EXPECT_EQ(o->getTileWidth(), c.width) << c.id;
+        }
+        if (c.height != ANY) {
+            EXPECT_EQ(o->getTileHeight(), c.height) << c.id;
+        }
     }
     EXPECT_LE(Game::getOutfit(OutfitNames::CHART_PANEL_CORNERS)->getTileWidth(), 75);
     EXPECT_LE(Game::getOutfit(OutfitNames::WALLPAPER_OVERLAY)->getTileWidth(), 666);
