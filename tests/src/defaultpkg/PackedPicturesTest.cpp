@@ -112,6 +112,12 @@ TEST_F(PackedPicturesTest, TheBubbleCarriesTheTextAndTheKeepersStandOnTheFoot) {
             EXPECT_FALSE(litBox(k.x, SCREEN_HEIGHT - 1, SCREEN_WIDTH - k.x, 1).empty())
                 << k.id << " " << face;
         }
+    clear();
+    g->drawOutfit(OutfitNames::KEEPER_FOX, 578, SCREEN_HEIGHT - 606, 2);
+    g->drawOutfit(OutfitNames::SPEECH_BUBBLE, 245, 230);
+    g->drawOutfit(OutfitNames::THREAT_METER_BADGE, 145, -23, 2);
+    g->drawOutfit(OutfitNames::BUILDING, 20, 260, 4);
+    savePicture("packed-comment");
 }
 
 } // namespace
