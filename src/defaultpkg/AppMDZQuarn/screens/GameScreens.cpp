@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/screens/GameScreens.h"
 
+#include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
@@ -39,6 +40,7 @@ void GameScreens::paintBackground(int theme, int shade) {
 void GameScreens::paintScreen_Game(int theme, Reference<String> title, int shade) {
     paintBackground(theme, shade);
     if (title) Softkeys::paintTitleBarByTheme(title, theme, 0);
+    Buttons::paintButtons(theme, false);
     if (debug_showLevelNumber) paintLevelNumbers();
 }
 
@@ -65,10 +67,12 @@ void GameScreens::paintState_BuildingFailed() {
 // The level's banners have their say before the screen moves on.
 void GameScreens::paintState_Success() {
     paintScreen_Game(IN_GAME, NO_SHADE);
-    if (fxCoolMessagesRunning <= 0)
+    if (fxCoolMessagesRunning <= 0) {
         trigger(CEvents::DONE);
-    else
-        postDoneAfter(SUCCESS_WAIT_MS);
+        return;
+    }
+    if (FlowRules::timeInState() > SUCCESS_TAP_AFTER_MS) checkPointerAction(FULL_SCREEN, CEvents::DONE);
+    postDoneAfter(SUCCESS_WAIT_MS);
 }
 
 void GameScreens::paintState_LikedTheLevel() {

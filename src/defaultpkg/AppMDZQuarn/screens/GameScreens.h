@@ -29,6 +29,7 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
     static constexpr int CONFIRM_FADE_MS = 300;
     static constexpr int PAUSED_TITLE = 285;
     static constexpr int LEVEL_LIST_FONT = 0;
+    static constexpr int64_t FULL_SCREEN = int64_t(1024) << 16 | 768;
     static constexpr int64_t CONFIRM_BOX = int64_t(139) << 48 | int64_t(90) << 32 | 745 << 16 | 596;
 
     static int inGameTheme() { return gameState != 0 ? IN_GAME : MENU; }

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/RankChart.h"
 
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/Outfit.h"
 
@@ -282,6 +283,8 @@ void RankChart::paintState_FadeInToDisplayRankings() {
 void RankChart::paintState_DisplayRankings() {
     paintScreen_Statistics();
     paintRankChart(0, true, false, false, false);
+    if (FlowRules::timeInState() > BUTTONS_AFTER_MS) Buttons::paintButtons(IN_GAME, false);
+    checkPointerAction(FULL_SCREEN, getPrimarySoftKeyCommand());
     if (FlowRules::timeInState() > MOVE_ON_AFTER_MS) postPrimary();
 }
 
@@ -298,6 +301,7 @@ void RankChart::paintState_FadeInToMenuRankings() {
 void RankChart::paintState_MenuRankings() {
     paintScreen_Statistics();
     paintRankChart(0, false, true, false, false);
+    Buttons::paintButtons(MENU, false);
 }
 
 } // namespace defaultpkg::quarn

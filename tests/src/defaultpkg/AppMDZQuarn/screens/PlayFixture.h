@@ -1,9 +1,12 @@
 #pragma once
 
 #include "BundleFiles.h"
+#include "src/defaultpkg/AppMDZQuarn/engine/FlowFixture.h"
 #include "src/defaultpkg/AppMDZQuarn/game/RobotPlayer.h"
 #include "src/defaultpkg/ToolkitFixture.h"
+#include "support/ScratchFolder.h"
 
+#include <filesystem>
 #include <string>
 
 namespace glorp_test {
@@ -14,7 +17,7 @@ class PlayFixture : public ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
-        host::useBundleDirectory(GLORP_PACKED_BUNDLE_DIR);
+        useBundleWithFlow();
         loadEveryImage();
         Game::_initFontSupport();
         Game::_initStyleSupport();
@@ -23,6 +26,19 @@ protected:
         Game::hook_initialize();
         Game::_lastTrigger = -1;
         for (int slot = 0; slot < 6; ++slot) Game::_currentCommands[slot] = -128;
+    }
+
+    // The packed bundle, and a flow of empty states that the buttons read.
+    void useBundleWithFlow() {
+        for (const auto& file : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
+            std::filesystem::create_symlink(file.path(),
+                                            std::filesystem::path(bundle.path()) / file.path().filename());
+        Database db = databaseOf(FlowTables().tables());
+        testing_support::writeWholeFile(bundle / "dbmeta", db.meta);
+        testing_support::writeWholeFile(bundle / "db", db.framework);
+        testing_support::writeWholeFile(bundle / "dbgame", db.game);
+        host::useBundleDirectory(bundle.path());
+        Game::_initializeDatabase();
     }
 
     // A building of the kind whose first room holds the given number of
@@ -69,6 +85,7 @@ protected:
     }
 
     RobotPlayer robot;
+    testing_support::ScratchFolder bundle;
 };
 
 } // namespace glorp_test
