@@ -77,10 +77,14 @@ protected:
     // Loads every image of the bundle in the current bundle folder.
     static void loadEveryImage() {
         Game::_initOutfitSupport();
+        loadImages(everyImage());
+    }
+    // Handed straight on, so that the one handle is the callee's.
+    static com::tallowmere::memory::ArrayReference<char> everyImage() {
         com::tallowmere::memory::ArrayReference<char> all =
             new com::tallowmere::memory::Array<char>(Game::_imageCount);
         for (int i = 0; i < Game::_imageCount; ++i) all[i] = 1;
-        loadImages(all);
+        return all;
     }
 
     static void drawPendingOf() {
