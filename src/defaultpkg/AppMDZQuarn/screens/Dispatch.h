@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
 #include "defaultpkg/AppMDZQuarn/screens/RankChart.h"
 
 namespace defaultpkg::quarn {
@@ -48,12 +49,73 @@ struct ScreenStates {
         FADE_OUT_TO_CHOOSE_BUILDING_2 = 52,
         FADE_IN_TO_MENU_RANKINGS = 53,
         MENU_RANKINGS = 54,
+
+        MAIN_MENU = 29,
+        BACK_TO_MAIN_MENU = 100,
+        BACK_TO_MAIN_MENU_2 = 104,
+        FADE_IN_FROM_MENU_ITEM = 9,
+        SLIDE_IN_PAGE = 11,
+        OPTIONS_MENU = 4,
+        FADE_IN_OPTIONS_MENU = 75,
+        FADE_IN_SAVE_OPTIONS = 98,
+        FADE_IN_OPTIONS_HELP = 79,
+        OPTIONS_HELP = 80,
+        TO_RESET_GAME_CONFIRM = 76,
+        RESET_GAME_CONFIRM = 77,
+        BACK_TO_OPTIONS_MENU = 78,
+        RESET_GAME = 105,
+        PAUSE_MENU = 5,
+        FADE_IN_PAUSE_MENU = 83,
+        FADE_IN_TO_GAME = 85,
+        FADE_IN_TO_GAME_2 = 86,
+        PAUSE_CONFIRM = 88,
+        PAUSE_CONFIRM_2 = 91,
+        ABANDON_CONFIRM = 40,
+        IN_GAME_ALERT = 101,
+        BROWSER_QUESTION = 6,
+        BROWSER_QUESTION_2 = 8,
+        BROWSER_ALERT = 7,
+        TO_LOAD_MORE_GAMES = 55,
+        START_UP_ALERT = 108,
+        INITIALIZATION_FAILED = 66,
+        FADE_IN_TO_ABOUT_VIEW = 1,
+        ABOUT_VIEW = 2,
+        CHANGE_ABOUT_VIEW = 3,
+        FADE_IN_FIRST_HELP = 60,
+        FADE_IN_HELP_MENU = 61,
+        HELP_VIEW = 62,
+        CHANGE_HELP_VIEW = 63,
+        FADE_IN_CHOOSE_BUILDING = 12,
+        CHOOSE_BUILDING = 14,
+        CARD_LEAVES = 15,
+        CONFIRM_LEAVES = 10,
+        CONFIRM_LEAVES_2 = 13,
+        CONFIRM_ARRIVES = 16,
+        CONFIRM_ARRIVES_2 = 17,
+        CONFIRM_WAITS = 18,
+        CONFIRM_WAITS_2 = 22,
+        CONFIRM_ASKS = 19,
+        CHOICE_COMMENT_LEAVES = 20,
+        CHOICE_COMMENT_ARRIVES = 21,
+        FADE_TO_LOAD_GAME = 95,
+        FADE_IN_COMMENT = 23,
+        BUILDING_COMMENT = 24,
+        COMMENT_LEAVES = 25,
+        COMMENT_ARRIVES = 26,
+        COMMENT_WAITS = 27,
+        RANKING_COMMENT = 28,
+        COMMENT_ASKS = 41,
+        COMMENT_LEAVES_HAPPY = 42,
+        COMMENT_BACK_TO_OPTIONS = 81,
+        COMMENT_BACK_TO_PAUSE = 84,
+        FADE_OUT_TO_RANKINGS = 46,
+        FADE_OUT_TO_RANKINGS_3 = 48,
     };
 };
 
 // The one painter of each state, called once a frame inside the root
 // element; a state without a row draws nothing and posts nothing.
-struct Dispatch : RankChart, ScreenStates {
+struct Dispatch : RankChart, BuildingChoice, ScreenStates {
     using Painter = void (*)();
     struct Row {
         int state;

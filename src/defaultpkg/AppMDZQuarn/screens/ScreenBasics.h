@@ -32,10 +32,37 @@ struct ScreenBasics : FlowRules, Elements {
     static void postDoneAfter(int ms) { postAfter(ms, CEvents::DONE); }
     static void postPrimary() { trigger(getPrimarySoftKeyCommand()); }
 
+    // A paged screen follows one touch at a time: where it went down, and
+    // whether its release lies a swipe away from there.
+    static constexpr int SWIPE_DISTANCE = 55;
+    static bool pressReleased() {
+        if (_pState == PRESSED) {
+            pointerPressX = px;
+            pointerPressY = py;
+            pointerPressTick = tickNumber;
+        }
+        return _pState == RELEASED && pointerPressX != NO_POSITION;
+    }
+    // The page a release turns to: +1 for a swipe to the left, -1 for one to
+    // the right, 0 for a tap.
+    static int swipeTurn() {
+        int dx = px - pointerPressX;
+        return dx <= -SWIPE_DISTANCE ? 1 : dx >= SWIPE_DISTANCE ? -1 : 0;
+    }
+    static void forgetPress() {
+        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NO_POSITION;
+        pointerPressTick = -1;
+    }
+
     // amount · sin(t / duration of a quarter turn): 0 at t 0, amount at
     // t = duration, fastest at the start.
     static int easeOut(int amount, int t, int duration) {
         return scaleBy(sine((t * QUARTER_TURN / duration) & 511), amount);
+    }
+    // amount · (1 − cos(t / duration of a quarter turn)): 0 at t 0, amount at
+    // t = duration, fastest at the end.
+    static int easeIn(int amount, int t, int duration) {
+        return scaleBy(sine((t * QUARTER_TURN / duration + 3 * QUARTER_TURN) & 511), amount) + amount;
     }
 };
 

@@ -10,7 +10,7 @@ namespace defaultpkg::quarn {
 // height as unsigned 16 bits in the low half of one 64-bit value, so whole
 // layouts are arrays of numbers.
 struct Elements {
-    static int64_t defineElement(int x, int y, int w, int h) {
+    static constexpr int64_t defineElement(int x, int y, int w, int h) {
         uint64_t high = uint64_t(uint32_t((x & 0xFFFF) << 16 | (y & 0xFFFF)));
         uint64_t low = uint64_t(uint32_t((w & 0xFFFF) << 16 | (h & 0xFFFF)));
         return int64_t(high << 32 | low);
