@@ -18,7 +18,6 @@ struct ScreenTemplates : GameScreens, TagExpansion {
     static constexpr int64_t MESSAGE_BOX = defineElement(143, 283, 738, 214);
     static constexpr int64_t BOX_ZONE = defineElement(297, 264, 565, 154);
     static constexpr int64_t PAGE_ZONE = defineElement(229, 124, 565, 528);
-    static constexpr int64_t FULL_SCREEN = defineElement(0, 0, SCREEN_W, SCREEN_H);
     static constexpr int64_t NO_SOURCE = NO_ELEMENT;
 
     // Frame looks of paintTextBoxBackground, and list layouts of paintListBox.
