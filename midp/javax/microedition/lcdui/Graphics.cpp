@@ -265,6 +265,16 @@ void Graphics::applyScissor() {
               std::max(0, _clipBottom - _clipY));
 }
 
+void Graphics::resumeBatching() {
+    setCachedTexture2D(false);
+    glDisable(GL_BLEND);
+    glDisableClientState(GL_COLOR_ARRAY);
+    _glFlags &= ~(TEXTURING | BLEND_ENABLED | COLOR_ARRAY_ENABLED);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glVertexPointer(2, GL_FLOAT, 0, _vertexArray);
+    glColorPointer(4, GL_UNSIGNED_BYTE, 0, _colorArray);
+}
+
 void Graphics::flush() {
     if (iPhoneGraphics::getRenderbuffer() == 0) return;
     closeBatch();

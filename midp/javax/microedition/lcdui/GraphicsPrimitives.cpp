@@ -241,11 +241,4 @@ void Graphics::drawTriangleStrip(ArrayReference<int> xs, ArrayReference<int> ys,
     line(count - 2, count - 1);
 }
 
-// Nothing in the game draws lights; the shadowed light is not drawn, only
-// the batch rules around it are kept.
-void Graphics::drawLight(int, int, int, int radius, ArrayReference<int>, int) {
-    beginPrimitive(radius * radius);
-    closeBatch();
-}
-
 } // namespace javax::microedition::lcdui

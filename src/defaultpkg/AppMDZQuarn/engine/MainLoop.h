@@ -16,8 +16,8 @@ struct MainLoop : Loader {
     static int getGlobalTime() { return _clock->getTime(); }
     // The frame's clock gap: a stall or a clock set back counts as one tick.
     static int frameGap(int64_t now);
-    // The ticks, paint and trigger of a frame on the canvas, then the test
-    // overlays; the canvas presents it.
+    // The ticks, paint and trigger of a frame on the canvas, which then
+    // presents it.
     static void _paintAppCanvas(Reference<CirrowGraphics> g, int width, int height);
     static void _tickAndPaint(Reference<CirrowGraphics> g, int width, int height);
     // The same as made at wall-clock time now.
