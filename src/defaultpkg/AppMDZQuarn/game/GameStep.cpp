@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/game/GameStep.h"
 
 #include "defaultpkg/AppMDZQuarn/catalogue/Catalogue.h"
+#include "defaultpkg/AppMDZQuarn/engine/TestFacilityCodes.h"
 #include "defaultpkg/AppMDZQuarn/game/AStar.h"
 #include "defaultpkg/AppMDZQuarn/game/Chase.h"
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
@@ -21,10 +22,27 @@ namespace {
 constexpr int TICK_MS = 33;
 constexpr int GAME_MUSIC_FIRST = 49;
 constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
+
+// The threat time runs from 70 % of the base for a player without rank
+// down to 30 % at a rank total of RANK_SPAN.
+constexpr int SEVERAL_MAZES_EXTRA_PERCENT = 15;
+constexpr int RANK_SPAN = 3000;
+constexpr int RANK_SHARE_PERCENT = 40;
+constexpr int THREAT_FLOOR_PERCENT = 30;
+constexpr int ALARM_PERCENT = 75;
+constexpr int LATE_FREED_PERCENT = 80;
+// Easy mode leaves the rank out and gives a fixed multiple of the base.
+constexpr int EASY_ALARM_PERCENT = 150;
+constexpr int EASY_LATE_FREED_PERCENT = 160;
+constexpr int EASY_CHASER_FACTOR = 2;
 // Under a short threat time the alarm, the late sound and the first chaser keep fixed times.
 constexpr int SHORT_ALARM_MS = 1875;
 constexpr int SHORT_LATE_FREED_MS = 2000;
 constexpr int SHORT_FIRST_CHASER_TICK = 75;
+
+int percentOf(int value, int percent) {
+    return value * percent / 100;
+}
 
 } // namespace
 
@@ -34,7 +52,7 @@ bool GameStep::roomHasParTimes() {
 
 int GameStep::threatBase() {
     int b = mazeTime[0];
-    if (roomNumLevels > 1) b += b * 15 / 100;
+    if (roomNumLevels > 1) b += percentOf(b, SEVERAL_MAZES_EXTRA_PERCENT);
     return b;
 }
 
@@ -43,36 +61,40 @@ int GameStep::threatTime() {
     int g = rankHistoryGreen[rankHistory_current];
     int bl = rankHistoryBlue[rankHistory_current];
     int o = rankHistoryOrange[rankHistory_current];
-    return (3000 - g - bl - o) * (b * 40 / 100) / 3000 + b * 30 / 100;
+    return (RANK_SPAN - g - bl - o) * percentOf(b, RANK_SHARE_PERCENT) / RANK_SPAN +
+           percentOf(b, THREAT_FLOOR_PERCENT);
+}
+
+// The part of the threat time, never of more than the base, at which a
+// warning comes; a short threat time gives a fixed one instead.
+int GameStep::threatLimit(int shortValue, int percent) {
+    int t = threatTime();
+    return t < SHORT_THREAT_MS ? shortValue : percentOf(std::min(t, threatBase()), percent);
 }
 
 int GameStep::alarmTime() {
-    int b = threatBase();
-    if (easyMode) return b * 150 / 100;
-    int t = threatTime();
-    return t < SHORT_THREAT_MS ? SHORT_ALARM_MS : std::min(t, b) * 75 / 100;
+    if (easyMode) return percentOf(threatBase(), EASY_ALARM_PERCENT);
+    return threatLimit(SHORT_ALARM_MS, ALARM_PERCENT);
 }
 
 int GameStep::lateFreedTime() {
-    int b = threatBase();
-    if (easyMode) return b * 160 / 100;
-    int t = threatTime();
-    return t < SHORT_THREAT_MS ? SHORT_LATE_FREED_MS : std::min(t, b) * 80 / 100;
+    if (easyMode) return percentOf(threatBase(), EASY_LATE_FREED_PERCENT);
+    return threatLimit(SHORT_LATE_FREED_MS, LATE_FREED_PERCENT);
 }
 
+// The chasers' first tick follows their arrival time, except that a short
+// threat time brings them sooner than its own 2.5 s.
 int GameStep::firstChaserTick() {
-    int b = threatBase();
-    if (easyMode) return (2 * b) / TICK_MS;
-    int t = threatTime();
-    return t < SHORT_THREAT_MS ? SHORT_FIRST_CHASER_TICK : std::min(t, b) / TICK_MS;
+    if (!easyMode && threatTime() < SHORT_THREAT_MS) return SHORT_FIRST_CHASER_TICK;
+    return chaserArrivalTime() / TICK_MS;
 }
 
 int GameStep::chaserArrivalTime() {
     int b = threatBase();
-    if (easyMode) return 2 * b;
+    if (easyMode) return EASY_CHASER_FACTOR * b;
     int t = threatTime();
     if (t < SHORT_THREAT_MS) return SHORT_THREAT_MS;
-    return t > b ? b : t;
+    return std::min(t, b);
 }
 
 void GameStep::tickGame() {
@@ -157,6 +179,7 @@ void GameStep::hook_initialize() {
     currentLevel = -1;
     currentLevel_levelNumberInSet = -1;
     Layout::updateLayoutDependentValues();
+    TestFacilityCodes::initCheats();
     Catalogue::initializeLevelStrings();
     LevelChoice::initializeLevelsPlayed(0, EVERY_DIFFICULTY);
     LevelEnd::initEffects();

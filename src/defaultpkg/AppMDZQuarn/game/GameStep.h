@@ -32,6 +32,7 @@ struct GameStep : SpriteSlots, Application, Persistence, Sound, StateMachine, Ca
     static int threatTime();
     static int alarmTime();
     static int lateFreedTime();
+    static int threatLimit(int shortValue, int percent);
     static int firstChaserTick();
     // When the first chaser comes: the threat time held between 2500 ms and the base.
     static int chaserArrivalTime();

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
@@ -80,6 +81,7 @@ void LevelEnd::levelEnd(int outcome, bool postTrigger) {
         levelOverType = outcome;
         if (outcome == DEAD_END || outcome == CAUGHT) {
             RankChanges::calculateNewRanking(false, false);
+            SoundEffects::_stopAllSoundsInstantly();
             fxCreateCoolMsg(outcome == CAUGHT ? CStrings::CAUGHT_MESSAGE : CStrings::DEAD_END_MESSAGE,
                             CSounds::LEVEL_FAILED);
         }

@@ -21,6 +21,15 @@ bool isBlocking(char16_t place) {
 
 } // namespace
 
+void PathDrawing::startPointerEdges() {
+    pendingEdgeCount = 0;
+    for (auto& edge : pendingEdges)
+        for (int& value : edge) value = 0;
+    controlState = NO_POINTER;
+    controlX = 0;
+    controlY = 0;
+}
+
 void PathDrawing::latchPointerFrame() {
     if (_pState != PRESSED && _pState != RELEASED) return;
     if (pendingEdgeCount == PENDING_EDGE_CAPACITY) return;

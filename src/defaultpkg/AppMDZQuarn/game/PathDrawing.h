@@ -27,6 +27,8 @@ struct PathDrawing : SpriteMovement, Camera, Scratch, Input, Application {
     static inline int controlState;
     static inline int controlX;
     static inline int controlY;
+    // No press or release waits and no control is under way.
+    static void startPointerEdges();
     static void latchPointerFrame();
     static void takePointerForTick();
 

@@ -57,6 +57,19 @@ TEST_F(MendsTest, EveryPressAndReleaseReachesOneStep) {
     EXPECT_EQ(P::controlState, P::DOWN);
 }
 
+TEST_F(MendsTest, ASecondInitialisationForgetsAPointerLeftMidTouch) {
+    using P = defaultpkg::quarn::PathDrawing;
+    Game::_pState = P::PRESSED;
+    P::latchPointerFrame();
+    P::takePointerForTick();
+    Game::_pState = P::RELEASED;
+    P::latchPointerFrame();
+    defaultpkg::StaticData::__clfinalize();
+    defaultpkg::StaticData::__clinit();
+    EXPECT_EQ(P::pendingEdgeCount, 0);
+    EXPECT_EQ(P::controlState, P::NO_POINTER);
+}
+
 TEST_F(MendsTest, TheFirstOutcomeOfALevelStands) {
     Game::building_type = 2;
     Game::building_seed = 31337;
