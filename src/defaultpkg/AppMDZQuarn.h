@@ -58,10 +58,9 @@
 #include "defaultpkg/AppMDZQuarn/screens/Splash.h"
 #include "defaultpkg/AppMDZQuarn/screens/Transitions.h"
 #include "defaultpkg/AppMDZQuarn/screens/Viewport.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/ListItems.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringCheck.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringTable.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Widgets.h"
 
@@ -120,10 +119,9 @@ class AppMDZQuarn : public javax::microedition::midlet::MIDlet,
                     public quarn::LevelChoice,
                     public quarn::LevelEnd,
                     public quarn::Layout,
-                    public quarn::StringDrawing,
-                    public quarn::Frames,
-                    public quarn::ListItems,
-                    public quarn::Softkeys,
+                    public quarn::StringCheck,
+                    public quarn::StringTable,
+                    public quarn::Buttons,
                     public quarn::EffectAgeing,
                     public quarn::Dispatch,
                     public quarn::MainLoop,

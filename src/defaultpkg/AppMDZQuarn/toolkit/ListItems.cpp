@@ -3,14 +3,11 @@
 #include "defaultpkg/AppMDZQuarn/engine/Links.h"
 #include "defaultpkg/AppMDZQuarn/engine/Persistence.h"
 #include "defaultpkg/AppMDZQuarn/engine/Sound.h"
-#include "defaultpkg/AppMDZQuarn/game/Comments.h"
 #include "defaultpkg/AppMDZQuarn/game/Levels.h"
 #include "defaultpkg/AppMDZQuarn/screens/MenuLook.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Frames.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
 #include "defaultpkg/FormattedString.h"
-
-#include <cstddef>
 
 namespace defaultpkg::quarn {
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "defaultpkg/AppMDZQuarn/engine/Application.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 
@@ -14,7 +13,6 @@ struct StringTable : Text {
     static constexpr int RECORD_HEAD_BYTES = 4; // id and block length
 
     static void _initStringSupport();
-    static Reference<String> _getPlatformString(int i) { return Application::_platformStrings[i]; }
 };
 
 } // namespace defaultpkg::quarn
