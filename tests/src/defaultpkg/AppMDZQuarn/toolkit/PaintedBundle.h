@@ -31,8 +31,9 @@ protected:
     }
 
     // Writes and reads the flow; tests set state components first.
-    void startFlow() {
-        Database db = databaseOf(flow.tables());
+    void startFlow() { startFlow(flow.tables()); }
+    void startFlow(const std::vector<TableSpec>& tables) {
+        Database db = databaseOf(tables);
         testing_support::writeWholeFile(folder / "dbmeta", db.meta);
         testing_support::writeWholeFile(folder / "db", db.framework);
         testing_support::writeWholeFile(folder / "dbgame", db.game);
