@@ -1,6 +1,8 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "defaultpkg/AppMDZQuarn/screens/TextPages.h"
+#include "defaultpkg/FormattedString.h"
 
 namespace defaultpkg::quarn {
 
@@ -103,6 +105,43 @@ bool Buttons::paintButton(int theme, int64_t rect, int command, Reference<String
     if (!(u & ACTIVATE)) return false;
     if (_applicationSuperState != SUSPENDED) _lastTrigger = command;
     return true;
+}
+
+namespace {
+
+// One page arrow: the page it was given decides, so in the frame of a page
+// change it still shows the old page's state.
+void paintSectionArrow(int64_t arrow, int dx, bool hasPage, int delta, int direction, bool touchable) {
+    CirrowGraphics& g = *Application::graphics;
+    ElementScope scope(g, arrow, dx, MenuLook::SECTION_ARROW_Y_OFFSET);
+    bool pressed = false;
+    if (touchable) {
+        int u = Buttons::resolveReleaseButton(arrow, true);
+        pressed = (u & Buttons::SHOW_PRESSED) != 0;
+        if (hasPage && (u & Buttons::ACTIVATE)) TextPages::moveSectionPage(delta);
+    }
+    if (hasPage) Boxes::drawListScrollArrow(pressed, direction);
+}
+
+} // namespace
+
+void Buttons::paintSectionHeader(Reference<String> title, int page, int pageCount, bool touchable) {
+    if (title) {
+        CirrowGraphics& g = *Application::graphics;
+        ElementScope scope(g, SECTION_TITLE, SECTION_TITLE_DX, 0);
+        FormattedString::drawMultiLineString(Application::graphics, 0, 0, g.getElementWidth(),
+                                             g.getElementHeight(), SECTION_TITLE_FONT, title, TOP_CENTRED);
+    }
+    paintSectionBackward(page, Application::graphics, touchable);
+    paintSectionForward(page, pageCount, Application::graphics, touchable);
+}
+
+void Buttons::paintSectionBackward(int page, Reference<CirrowGraphics>, bool touchable) {
+    paintSectionArrow(SECTION_BACKWARD, -SECTION_ARROW_DX, page > 0, -1, LEFT, touchable);
+}
+
+void Buttons::paintSectionForward(int page, int pageCount, Reference<CirrowGraphics>, bool touchable) {
+    paintSectionArrow(SECTION_FORWARD, SECTION_ARROW_DX, page < pageCount - 1, 1, RIGHT, touchable);
 }
 
 } // namespace defaultpkg::quarn

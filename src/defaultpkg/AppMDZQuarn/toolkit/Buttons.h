@@ -29,6 +29,13 @@ struct Buttons : Softkeys, Boxes {
     static constexpr int ZONE_Y = 695;
     static constexpr int ZONE_EXTRA_WIDTH = 98;
     static constexpr int ZONE_HEIGHT = 88;
+    static constexpr int64_t SECTION_TITLE = 229LL << 48 | 124LL << 32 | 565LL << 16 | 528;
+    static constexpr int64_t SECTION_BACKWARD = 115LL << 48 | 152LL << 32 | 44LL << 16 | 46;
+    static constexpr int64_t SECTION_FORWARD = 865LL << 48 | 152LL << 32 | 44LL << 16 | 46;
+    static constexpr int SECTION_TITLE_DX = -5;
+    static constexpr int SECTION_ARROW_DX = 32; // each arrow stands this far further out
+    static constexpr int SECTION_TITLE_FONT = 0;
+    static constexpr int TOP_CENTRED = 17;
 
     static bool paintButtons(int theme, bool raised) {
         return paintButtons(theme, false, nullptr, nullptr, false, raised);
@@ -42,6 +49,11 @@ struct Buttons : Softkeys, Boxes {
                                     int primaryCommand, int secondaryCommand, bool inactive, bool raised);
     static bool paintPointerIcon(int command, int s, int outfit);
     static bool paintButton(int theme, int64_t rect, int command, Reference<String> label);
+    // A page screen's title with its page arrows; an arrow shows, and takes
+    // taps, only where there is a page that way.
+    static void paintSectionHeader(Reference<String> title, int page, int pageCount, bool touchable);
+    static void paintSectionBackward(int page, Reference<CirrowGraphics> g, bool touchable);
+    static void paintSectionForward(int page, int pageCount, Reference<CirrowGraphics> g, bool touchable);
 
     // Act-on-release; a lock-aware control lets go of its lock once no
     // finger is down.

@@ -109,13 +109,13 @@ TEST_F(BoxesPaintTest, TheAlertThemeFillsByHighlight) {
     };
     for (const Case& c : cases) {
         night();
-        Game::paintTextBox(12, Game::_textBoxes[c.box], Game::ALERT_BOX, 0, 0, 0, false);
+        Game::paintTextBox(12, Game::_textBoxes[c.box], defaultpkg::quarn::Boxes::ALERT_BOX, 0, 0, 0, false);
         drawPending();
         EXPECT_LE(distance(pixel(c.x, c.y), c.colour), 2) << c.box << " " << c.x;
     }
     // A box that is none of the six gets a frame without highlight.
     night();
-    Game::paintTextBox(12, nullptr, Game::ALERT_BOX, 0, 0, 0, false);
+    Game::paintTextBox(12, nullptr, defaultpkg::quarn::Boxes::ALERT_BOX, 0, 0, 0, false);
     drawPending();
     EXPECT_LE(distance(pixel(146, 286), Game::ALERT_GREY), 2);
 }

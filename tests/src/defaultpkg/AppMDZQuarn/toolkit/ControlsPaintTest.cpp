@@ -150,4 +150,35 @@ TEST_F(ControlsPaintTest, ButtonsByThemeAndPress) {
     }
 }
 
+// Settled, the page arrows stand at (83, 342) and (897, 342).
+TEST_F(ControlsPaintTest, PageArrowsShowAndTurnOnlyWhereThereIsAPage) {
+    constexpr int ABOUT_VIEW = 2;
+    settledIn(ABOUT_VIEW);
+    Game::SECTION_ARROW_Y_OFFSET = 190;
+    struct Case {
+        int page, pageCount;
+        bool backward, forward;
+    } const cases[] = {{0, 3, false, true}, {1, 3, true, true}, {2, 3, true, false}, {0, 1, false, false}};
+    for (const Case& c : cases) {
+        g->setColor(0);
+        g->fillRect(0, 0, WIDTH, HEIGHT);
+        pointer(NONE, 0, 0);
+        Game::paintSectionHeader(str(u"Help"), c.page, c.pageCount, true);
+        drawPending();
+        EXPECT_EQ(!litBox(83, 342, 44, 46).empty(), c.backward) << c.page << "/" << c.pageCount;
+        EXPECT_EQ(!litBox(897, 342, 44, 46).empty(), c.forward) << c.page << "/" << c.pageCount;
+        for (int x : {105, 919}) {
+            Game::resetPointerInput();
+            Game::selectedPage = c.page;
+            pointer(PRESS, x, 365);
+            Game::paintSectionHeader(str(u"Help"), c.page, c.pageCount, true);
+            pointer(RELEASE, x, 365);
+            Game::paintSectionHeader(str(u"Help"), c.page, c.pageCount, true);
+            bool turns = x < 512 ? c.backward : c.forward;
+            EXPECT_EQ(Game::selectedPage, turns ? c.page + (x < 512 ? -1 : 1) : c.page) << c.page << " " << x;
+        }
+    }
+    EXPECT_FALSE(litBox(224, 124, 565, 60).empty()); // the title
+}
+
 } // namespace
