@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/MainLoop.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+#include "defaultpkg/AppMDZQuarn/engine/TestFacilityOverlays.h"
 
 namespace defaultpkg::quarn {
 
@@ -20,6 +21,7 @@ int MainLoop::frameGap(int64_t now) {
 
 void MainLoop::_paintAppCanvas(Reference<CirrowGraphics> g, int width, int height) {
     _tickAndPaint(g, width, height);
+    TestFacilityOverlays::paintOverlays(g, width, height);
 }
 
 void MainLoop::_tickAndPaint(Reference<CirrowGraphics> g, int width, int height) {
@@ -72,6 +74,7 @@ void MainLoop::_paintView(Reference<CirrowGraphics> g) {
     g->_initElementStack();
     g->setClip(0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
     _paintState();
+    TestFacilityOverlays::_postPaint();
     ++_paintsInCurrentState;
 }
 
