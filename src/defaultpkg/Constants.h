@@ -8,14 +8,14 @@
 // names file, through the generated name classes.
 namespace defaultpkg {
 
-struct CStates {
+struct CStates : StateNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int NONE = 0;
     static constexpr int COUNT = 115; // 1 to 114, junctions follow
     static constexpr int INITIAL = 109;
 };
 
-struct CCommands {
+struct CCommands : CommandNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 64; // one bit each in a state's command set
     static constexpr int NONE = -128;
@@ -82,7 +82,7 @@ struct CThreads {
     static constexpr int COUNT = 4;
 };
 
-struct CResourceGroups {
+struct CResourceGroups : ResourceGroupNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int COUNT = 40; // one bit each in a group mask
 };

@@ -11,9 +11,19 @@ namespace {
 
 // The kinds of ids, with the size of their number range in the game.
 const NameKind KINDS[] = {
-    {"outfits", "OutfitNames", 302, {}, {}}, {"strings", "StringNames", 327, {}, {}},
-    {"sounds", "SoundNames", 55, {}, {}},    {"fonts", "FontNames", 8, {}, {}},
+    {"outfits", "OutfitNames", 302, {}, {}},
+    {"strings", "StringNames", 327, {}, {}},
+    {"sounds", "SoundNames", 55, {}, {}},
+    {"fonts", "FontNames", 8, {}, {}},
     {"styles", "StyleNames", 128, {}, {}},
+    // The screen flow's own numbers.
+    {"states", "StateNames", 115, {}, {}},
+    {"commands", "CommandNames", 64, {}, {}},
+    {"triggers", "TriggerNames", 128, {}, {}},
+    {"predicates", "PredicateNames", 128, {}, {}},
+    {"operations", "OperationNames", 256, {}, {}},
+    {"resource_groups", "ResourceGroupNames", 128, {}, {}},
+    {"custom_resources", "CustomResourceNames", 12, {}, {}},
 };
 
 bool isConstantName(const std::string& name) {

@@ -1,5 +1,6 @@
 // Packs content/ into the bundle the game reads: pictures, fonts, texts,
-// splash pictures, property files and the sound table.
+// splash pictures, property files, the sound table and the database of the
+// screen flow.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <map>
 
 #include "BitmapFonts.h"
+#include "Flow.h"
 #include "Names.h"
 #include "PackError.h"
 #include "PictureManifest.h"
@@ -45,6 +47,15 @@ std::vector<fs::path> manifests(const fs::path& folder) {
     return found;
 }
 
+// The English texts, and the screen flow's own words beside them.
+const char* const TEXT_FILES[] = {"en.toml", "flow.toml"};
+
+std::vector<std::string> textFiles(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const char* name : TEXT_FILES) found.push_back((folder / name).string());
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,12 +71,14 @@ int main(int argc, char** argv) {
             readPictureManifest(manifest.string(), names, sheets);
         BitmapFonts fonts = readFontManifest((content / "fonts.toml").string(), names, sheets);
         Bytes styles = readStyles((content / "styles.toml").string(), names);
-        TextFiles texts = readTexts((content / "texts" / "en.toml").string(), names, fonts);
+        TextFiles texts = readTexts(textFiles(content / "texts"), names, fonts);
         SpriteFiles sprites = sheets.write();
 
         BundleFiles files = readPropertyFiles((content / "properties.toml").string());
         files.merge(readSounds((content / "sounds" / "sounds.toml").string(), names));
         files.merge(readSplashManifest((content / "splash" / "splash.toml").string()));
+        fs::path flow = content / "flow";
+        files.merge(writeDatabase(readFlow(flow.string(), names), flow.string()));
         files["outfits"] = sprites.outfits;
         files["palettes"] = sprites.palettes;
         files["images"] = sprites.images;

@@ -212,14 +212,17 @@ std::u16string markupToText(const std::string& source, bool paragraphs, const Na
     return out;
 }
 
-TextFiles readTexts(const std::string& path, const Names& names, const BitmapFonts& fonts) {
+namespace {
+
+struct TextEntry {
+    std::u16string text;
+    Bytes placements;
+    int count = 0;
+};
+
+void readLanguageFile(const std::string& path, const Names& names, const BitmapFonts& fonts,
+                      std::map<int, TextEntry>& entries) {
     toml::table doc = loadToml(path);
-    struct Entry {
-        std::u16string text;
-        Bytes placements;
-        int count = 0;
-    };
-    std::map<int, Entry> entries;
     for (const auto& [key, value] : doc) {
         std::string name(key.str());
         std::string entry = "string " + name;
@@ -227,11 +230,13 @@ TextFiles readTexts(const std::string& path, const Names& names, const BitmapFon
         if (!t) throw PackError(path, entry, "a string is a table with a text or label");
         allowOnly(*t, {"text", "label", "check"}, path, entry);
         int id = names.id("strings", name, path, entry);
+        if (entries.count(id))
+            throw PackError(path, entry, "the string is written in another texts file too");
         if (t->get("text") && t->get("label")) throw PackError(path, entry, "has both a text and a label");
         bool paragraphs = t->get("text") != nullptr;
         std::string source = textOf(paragraphs ? t->get("text") : t->get("label"), path, entry);
         if (paragraphs && !source.empty() && source.back() == '\n') source.pop_back();
-        Entry e;
+        TextEntry e;
         e.text = markupToText(source, paragraphs, names, path, entry);
         checkGlyphs(e.text, fonts, path, entry);
         if (modifiedUtf8(e.text).size() - 2 > MAX_UTF_BYTES)
@@ -266,6 +271,17 @@ TextFiles readTexts(const std::string& path, const Names& names, const BitmapFon
         e.count = static_cast<int>(check->size());
         entries[id] = std::move(e);
     }
+}
+
+} // namespace
+
+TextFiles readTexts(const std::string& path, const Names& names, const BitmapFonts& fonts) {
+    return readTexts(std::vector<std::string>{path}, names, fonts);
+}
+
+TextFiles readTexts(const std::vector<std::string>& paths, const Names& names, const BitmapFonts& fonts) {
+    std::map<int, TextEntry> entries;
+    for (const std::string& path : paths) readLanguageFile(path, names, fonts, entries);
 
     ByteWriter table, checkFile;
     table.zeros(HEADER_BYTES);

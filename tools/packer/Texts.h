@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "BitmapFonts.h"
 #include "Bytes.h"
@@ -18,8 +19,10 @@ struct TextFiles {
     Bytes check; // where each string is shown, for the string check
 };
 
-// The string table and its check placements from one language's texts.
+// The string table and its check placements from one language's texts, which
+// may be spread over several files; a string is written in one of them only.
 TextFiles readTexts(const std::string& path, const Names& names, const BitmapFonts& fonts);
+TextFiles readTexts(const std::vector<std::string>& paths, const Names& names, const BitmapFonts& fonts);
 
 // Readable markup to the in-band characters: [style NAME], [word NAME] ...
 // [/word], [outfit NAME], [tab], [flag], [page], [hyphen], [soft-hyphen],
