@@ -44,6 +44,10 @@ const std::set<int> PAINTER_DONE = {1,  3,  9,  10, 11, 12, 13,  15,  16,  17,  
                                     86, 87, 89, 90, 95, 98, 100, 102, 103, 104, 105};
 const std::set<int> PAINTER_PRIMARY = {24, 27, 28, 50, 113};
 
+// Predicates that draw a number or switch the comment each time they are
+// asked; the command slots ask a state's predicates again and again.
+const std::set<int> CHANGING_PREDICATES = {9, 10, 11};
+
 // The states that own a list.
 const std::set<int> LIST_STATES = {4, 5, 29};
 
@@ -462,6 +466,9 @@ private:
         for (const auto& [trigger, r] : s.rules) {
             if (r.target == SPECIAL_TARGETS.at("LIST_COMMAND") && s.component != COMPONENT_LIST)
                 throw PackError(s.file, r.entry, "only a state with a list has a selected item");
+            if (CHANGING_PREDICATES.count(r.predicate % NEGATED))
+                throw PackError(s.file, r.entry,
+                                "its condition changes the game when asked, so a junction asks it");
             if (r.predicate == NEVER) continue;
             // Staying, consuming or firing the list's own item leads nowhere by itself.
             bool staying = r.target == 0 || r.target == s.id || r.target == SPECIAL_TARGETS.at("CONSUME") ||

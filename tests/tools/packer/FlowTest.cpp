@@ -40,6 +40,7 @@ TIMEOUT = 72
 ALWAYS = 0
 NEVER = 4
 EASY = 35
+DRAW = 10
 [operations]
 STEP = 62
 GO = 13
@@ -196,6 +197,8 @@ TEST_F(FlowTest, AFlowThePlayerCouldGetStuckInIsRefused) {
          "flow.toml: state MENU.on.SELECT: only a state with a list has a selected item"},
         {replaced(FLOW, "to = \"QUIT\"", "to = \"NOWHERE\""),
          "flow.toml: state MENU.on.PLAY.to: unknown states name NOWHERE"},
+        {replaced(FLOW, R"(on.PLAY = { op)", R"(on.PLAY = { when = "DRAW", op)"),
+         "flow.toml: state MENU.on.PLAY: its condition changes the game when asked, so a junction asks it"},
         {replaced(FLOW, "includes = [\"ALWAYS\"]", "includes = [\"MENU\"]"),
          "flow.toml: string FIRST: the string check cannot reach its group ALWAYS"},
     };

@@ -1,6 +1,9 @@
 #include "FlowFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +32,11 @@ protected:
         // Every string is in the group that is always loaded; a word each stands in for them.
         for (int id = 0; id < defaultpkg::CStrings::COUNT; ++id)
             Game::_loadedStrings[id] = new java::lang::String(u"word", 4);
+        // Text boxes lay their text out as their state is entered.
+        Game::_initDefaultSystemFont();
+        Game::_initOutfitSupport();
+        Game::_initFontSupport();
+        Game::_initStyleSupport();
         Game::_initComponentSupport();
         Game::hook_initialize();
         Game::_initializeStateMachine();
@@ -127,11 +135,17 @@ TEST_F(ScreenFlowTest, OptionsSwitchEasyModeResetAndSaveOnTheWayOut) {
           {CEvents::DONE, CStates::MAIN_MENU}});
 }
 
-TEST_F(ScreenFlowTest, TheMoreGamesItemShowsOnlyWithTheLink) {
+TEST_F(ScreenFlowTest, TheMoreGamesLinkIsOffAsShippedAndTestsTurnItOn) {
+    std::ifstream shipped(bundle / "vuvivoroz.cfg");
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(shipped), {}).find("Enable-Cheats: FALSE"),
+              std::string::npos);
+    Game::initGetMoreGamesSimple();
+    EXPECT_FALSE(Game::gmgSimpleEnabled);
     at(CStates::MAIN_MENU);
     walk({{CCommands::MORE_GAMES, CStates::MAIN_MENU}});
     enableCheatsAndLink();
-    Game::gmgSimpleEnabled = true;
+    Game::initGetMoreGamesSimple();
+    EXPECT_TRUE(Game::gmgSimpleEnabled);
     walk({{CCommands::MORE_GAMES, CStates::MORE_GAMES_FADE},
           {CEvents::DONE, CStates::MORE_GAMES_LOADING},
           {CEvents::DONE, CStates::MORE_GAMES_QUESTION},
