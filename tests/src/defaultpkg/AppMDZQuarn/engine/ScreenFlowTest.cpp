@@ -295,4 +295,47 @@ TEST_F(GameFlowTest, AFailureOffersARetryFromTheCheckpointOrGivingUp) {
           {CEvents::DONE, CStates::CHOICE_FADE_IN}});
 }
 
+TEST_F(GameFlowTest, ASecondCharacterMaySpeakBeforeAndAfterAGarden) {
+    Game::rankHistoryTotalMax = 100000;
+    Game::comment_characterSecondaryProbability = 100;
+    at(CStates::MAIN_MENU);
+    walk({{CCommands::PLAY, CStates::PLAY_FRAME},
+          {CEvents::DONE, CStates::CHOICE_FADE_IN},
+          {CEvents::DONE, CStates::CHOICE},
+          {CCommands::SELECT, CStates::CHOICE_CONFIRM_IN},
+          {CEvents::DONE, CStates::CHOICE_CONFIRM},
+          {CCommands::YES, CStates::CHOICE_FIRST_VOICE_OUT},
+          {CEvents::DONE, CStates::CHOICE_SECOND_VOICE_IN},
+          {CEvents::DONE, CStates::CHOICE_SECOND_VOICE},
+          {CCommands::OK, CStates::CHOICE_TO_GAME},
+          {CEvents::DONE, CStates::GAME_LOADING},
+          {CEvents::DONE, CStates::GAME}});
+    Game::building_levelCount[Game::building_type] =
+        static_cast<signed char>(Game::currentLevel_levelNumberInSet + 1);
+    endLevel(0);
+    walk({{CEvents::DONE, CStates::SUCCESS_CLOSE},
+          {CEvents::DONE, CStates::SAVING_AFTER_SUCCESS},
+          {CEvents::DONE, CStates::COMMENT_FADE_IN},
+          {CEvents::DONE, CStates::BUILDING_COMMENT}});
+    Game::comment_characterSecondaryProbability = 100;
+    walk({{CCommands::CONTINUE, CStates::BUILDING_COMMENT_OUT},
+          {CEvents::DONE, CStates::SECOND_COMMENT_IN},
+          {CEvents::DONE, CStates::COMMENT_AT_REST},
+          {CCommands::OK, CStates::COMMENT_TO_RANKS}});
+}
+
+TEST_F(GameFlowTest, EasyModeShowsNoRanksAfterAGarden) {
+    Game::easyMode = true;
+    play();
+    Game::building_levelCount[Game::building_type] =
+        static_cast<signed char>(Game::currentLevel_levelNumberInSet + 1);
+    endLevel(0);
+    walk({{CEvents::DONE, CStates::SUCCESS_CLOSE},
+          {CEvents::DONE, CStates::SAVING_AFTER_SUCCESS},
+          {CEvents::DONE, CStates::COMMENT_FADE_IN},
+          {CEvents::DONE, CStates::BUILDING_COMMENT},
+          {CCommands::CONTINUE, CStates::EASY_MODE_NO_RANKS},
+          {CEvents::DONE, CStates::CHOICE_FADE_IN}});
+}
+
 } // namespace
