@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -13,6 +15,15 @@ constexpr int MARK_RED = 0xFF0000;
 
 void GameViewport::paintViewport(int shade) {
     if (!isPointerDown()) easeCamera();
+    paintViewportElement(shade);
+    // The music waits for the fade into the game to be over.
+    if (shouldStartGameMusic && FlowRules::timeInState() > GAME_MUSIC_DELAY_MS) {
+        SoundMusic::playMusic(gameSound, GAME_MUSIC_VOLUME, 0);
+        shouldStartGameMusic = false;
+    }
+}
+
+void GameViewport::paintViewportElement(int shade) {
     Graphics g = ScreenBasics::g();
     ElementScope element(*g, 0, 0, SCREEN_W, SCREEN_H);
     if (shade != WHITE_COVER) {

@@ -28,6 +28,7 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int FLOOR = -33;
     static constexpr int LAST_INNER_RING = -21;
     static constexpr int GAME_MUSIC_DELAY_MS = 800;
+    static constexpr int GAME_MUSIC_VOLUME = 90;
     enum ExitFacing : int { EXIT_UP = 0, EXIT_RIGHT = 1, EXIT_DOWN = 2, EXIT_LEFT = 3 };
 
     // Screen positions: a maze's top-left corner, and a point of a room
@@ -191,6 +192,7 @@ private:
     static bool isOnScreenBand(int x, int y) {
         return x >= -TILE_BAND && x <= SCREEN_W + TILE_BAND && y >= -TILE_BAND && y <= SCREEN_H + TILE_BAND;
     }
+    static void paintViewportElement(int shade);
     static void paintPlay(Graphics g);
     static void paintHorizontalWallEnd(Graphics g, int outfit, int x, int y, int row, bool wallAbove,
                                        bool wallBelow, bool cornerTwoAbove);

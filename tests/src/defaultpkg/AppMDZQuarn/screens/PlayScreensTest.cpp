@@ -177,3 +177,17 @@ TEST_F(PlayScreens, AGameWithoutParTimesShowsNoMeter) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayScreens, GameMusicStartsOnTheFirstFrameAfterEightHundredMilliseconds) {
+    Game::shouldStartGameMusic = true;
+    stayFor(800);
+    paintFrame();
+    EXPECT_TRUE(Game::shouldStartGameMusic);
+    stayFor(801);
+    paintFrame();
+    EXPECT_FALSE(Game::shouldStartGameMusic);
+}
+
+} // namespace
