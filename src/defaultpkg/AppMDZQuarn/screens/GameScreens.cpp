@@ -3,7 +3,6 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
-#include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
 
 namespace defaultpkg::quarn {
 
@@ -78,21 +77,6 @@ void GameScreens::paintState_Success() {
 void GameScreens::paintState_LikedTheLevel() {
     paintScreen_Game(IN_GAME, IRIS_CLOSES);
     postDoneAfter(LIKED_MS);
-}
-
-// The iris closes over the game at rest, under the paused title.
-void GameScreens::paintClosingOverGame() {
-    paintScreen_Game(IN_GAME, NO_SHADE);
-    if (gameState == GAME_PAUSED)
-        Softkeys::paintTitleBarByTheme(TagExpansion::loadedText(PAUSED_TITLE), IN_GAME, 0);
-    paintShade(g(), 2, IRIS_CLOSES);
-    postDoneAfter(QUIT_FADE_MS);
-}
-
-void GameScreens::paintState_FadeInRestartConfirm() {
-    paintScreen_Game(IN_GAME, NO_SHADE);
-    Frames::paintTextBoxBackground(2, false, false, CONFIRM_BOX, 0, 0, Frames::ZOOM, -CONFIRM_FADE_MS, -1);
-    postDoneAfter(CONFIRM_FADE_MS);
 }
 
 void GameScreens::paintState_FadeOutToLevelInfo() {

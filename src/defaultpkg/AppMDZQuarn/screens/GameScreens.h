@@ -25,12 +25,7 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
     static constexpr int SUCCESS_TAP_AFTER_MS = 500;
     static constexpr int SUCCESS_WAIT_MS = 10000;
     static constexpr int LIKED_MS = 2000;
-    static constexpr int QUIT_FADE_MS = 1000;
-    static constexpr int CONFIRM_FADE_MS = 300;
-    static constexpr int PAUSED_TITLE = 285;
     static constexpr int LEVEL_LIST_FONT = 0;
-    static constexpr int64_t FULL_SCREEN = int64_t(1024) << 16 | 768;
-    static constexpr int64_t CONFIRM_BOX = int64_t(139) << 48 | int64_t(90) << 32 | 745 << 16 | 596;
 
     static int inGameTheme() { return gameState != 0 ? IN_GAME : MENU; }
 
@@ -45,12 +40,6 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
     static void paintState_Success();
     static void paintState_LikedTheLevel();
     static void paintState_FadeOutToLevelInfo();
-    static void paintState_RestartBuilding() { paintClosingOverGame(); }
-    static void paintState_ToQuitToMenu() { paintClosingOverGame(); }
-    static void paintState_FadeInRestartConfirm();
-
-private:
-    static void paintClosingOverGame();
 };
 
 } // namespace defaultpkg::quarn

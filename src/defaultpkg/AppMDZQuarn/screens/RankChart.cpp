@@ -291,6 +291,8 @@ void RankChart::paintState_DisplayRankings() {
 void RankChart::paintState_FadeOutToChooseBuilding2() {
     paintScreen_Statistics();
     paintRankChart(INTRO_MS, true, true, false, true);
+    int t = FlowRules::timeInState();
+    paintComment(t, t, -200, 2, 1, true);
     postDoneAfter(IRIS_MS);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "defaultpkg/AppMDZQuarn/screens/GameScreens.h"
+#include "defaultpkg/AppMDZQuarn/screens/GameScreensFades.h"
 
 #include <cstdint>
 
@@ -10,7 +10,7 @@ namespace defaultpkg::quarn {
 // with its scale, the lines of the ranks that unlock more, and the gauge
 // that counts the total up; the screens after a building and the menu's
 // rankings that show it.
-struct RankChart : GameScreens {
+struct RankChart : GameScreensFades {
     static constexpr int CHART_BACKGROUND = 0x323130;
     static constexpr int GREEN = 0x77A31F;
     static constexpr int BLUE = 0x3B839C;

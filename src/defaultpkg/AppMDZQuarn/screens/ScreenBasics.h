@@ -19,6 +19,7 @@ struct ScreenBasics : FlowRules, Elements {
     static constexpr int WHITE = 0xFFFFFF;
     static constexpr int SCREEN_W = 1024;
     static constexpr int SCREEN_H = 768;
+    static constexpr int64_t FULL_SCREEN = defineElement(0, 0, SCREEN_W, SCREEN_H);
     static constexpr int ANCHOR_CENTRE = 1 | 2;
     static constexpr int ANCHOR_TOP_LEFT = 4 | 16;
 

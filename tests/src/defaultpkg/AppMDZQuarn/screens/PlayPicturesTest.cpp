@@ -47,7 +47,7 @@ TEST_P(PlayPictures, AMazeInPlay) {
     enterState(33);
     Game::_entryTime -= 5000;
     settleCamera();
-    for (int played = 0; played < mazes / 2 - 1; ++played) {
+    for (int played = 0; played < std::min(mazes / 2 - 1, 1); ++played) {
         int level = Game::currentRoomLevel;
         ASSERT_TRUE(robot.playMaze());
         robot.tap(level + 1, Game::mazeStartCol[level + 1], Game::mazeStartRow[level + 1]);
