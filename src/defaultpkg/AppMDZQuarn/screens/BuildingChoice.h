@@ -9,16 +9,16 @@ namespace defaultpkg::quarn {
 // difficulty slider, the swipe between the cards, and the keeper's remarks
 // laid over the card on the way to play.
 struct BuildingChoice : CommentScreens, TextPages {
-    static constexpr int LOCK_OUTFIT = 8;
-    static constexpr int TRACK_OUTFIT = 31;
-    static constexpr int REACHABLE_FILL_OUTFIT = 32;
-    static constexpr int CHOSEN_FILL_OUTFIT = 33;
-    static constexpr int TICK_OUTFIT = 34;
-    static constexpr int PLUS_OUTFIT = 35;
-    static constexpr int MINUS_OUTFIT = 36;
-    static constexpr int PUFF_OUTFIT = 37;
-    static constexpr int PICTURE_OUTFIT = 39;
-    static constexpr int PICTURE_OVERLAY_OUTFIT = 40; // blue and orange houses only
+    static constexpr int LOCK_OUTFIT = OutfitNames::PADLOCK;
+    static constexpr int TRACK_OUTFIT = OutfitNames::SLIDER_TRACK;
+    static constexpr int REACHABLE_FILL_OUTFIT = OutfitNames::SLIDER_REACHABLE;
+    static constexpr int CHOSEN_FILL_OUTFIT = OutfitNames::SLIDER_CHOSEN;
+    static constexpr int TICK_OUTFIT = OutfitNames::SLIDER_TICK;
+    static constexpr int PLUS_OUTFIT = OutfitNames::SLIDER_PLUS;
+    static constexpr int MINUS_OUTFIT = OutfitNames::SLIDER_MINUS;
+    static constexpr int PUFF_OUTFIT = OutfitNames::BUILDING_PUFF;
+    static constexpr int PICTURE_OUTFIT = OutfitNames::BUILDING;
+    static constexpr int PICTURE_OVERLAY_OUTFIT = OutfitNames::BUILDING_COLOUR; // blue and orange houses only
 
     static constexpr int PICTURE_X = 162; // in the card
     static constexpr int PICTURE_Y = 30;

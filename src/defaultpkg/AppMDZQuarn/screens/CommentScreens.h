@@ -12,7 +12,7 @@ struct CommentScreens : ScreenTemplates {
     static constexpr int RANK_KEEPER = 3; // the owl, whose face follows the remark
     static constexpr int DEFAULT_KEEPER = 1;
     static constexpr int KEEPER_FROM_BOTTOM = 606;
-    static constexpr int BUBBLE_OUTFIT = 166;
+    static constexpr int BUBBLE_OUTFIT = OutfitNames::SPEECH_BUBBLE;
     static constexpr int BUBBLE_X = 245;
     static constexpr int BUBBLE_Y = 230;
     static constexpr int TEXT_DX = -51; // the bubble's text box, from the bubble's offsets
@@ -40,10 +40,10 @@ struct CommentScreens : ScreenTemplates {
         int voice;     // its happy sound; plain and unhappy follow
     };
     static constexpr Keeper KEEPERS[KEEPER_COUNT] = {
-        {162, 542, CSounds::TORTOISE_HAPPY},
-        {163, 408, CSounds::HARE_HAPPY},
-        {164, 446, CSounds::FOX_HAPPY},
-        {165, 497, CSounds::OWL_HAPPY},
+        {OutfitNames::KEEPER_TORTOISE, 542, CSounds::TORTOISE_HAPPY},
+        {OutfitNames::KEEPER_HARE, 408, CSounds::HARE_HAPPY},
+        {OutfitNames::KEEPER_FOX, 446, CSounds::FOX_HAPPY},
+        {OutfitNames::KEEPER_OWL, 497, CSounds::OWL_HAPPY},
     };
 
     static void paintComment(int t, int tDark, int slide, int, int expression, bool fitOnly);

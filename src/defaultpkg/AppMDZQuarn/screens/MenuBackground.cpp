@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/MenuBackground.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/SoundMusic.h"
+
 namespace defaultpkg::quarn {
 
 void MenuBackground::paintMenuBackground() {
@@ -10,6 +12,13 @@ void MenuBackground::paintMenuBackground() {
         g->drawOutfit(OutfitNames::WALLPAPER_TILE, shift + TILE_WIDTH * j, 0, j & 1);
     g->drawOutfit(OutfitNames::WALLPAPER_OVERLAY, overlayX(wallPaperTick), OVERLAY_Y);
     ++wallPaperTick;
+    startMenuMusicWhenDue();
+}
+
+void MenuBackground::startMenuMusicWhenDue() {
+    if (!shouldStartMenuMusic || FlowRules::timeInState() <= MENU_MUSIC_DELAY_MS) return;
+    if (_currentState != PAUSE_MENU_STATE) SoundMusic::playMusic(CSounds::MENU_MUSIC, MENU_MUSIC_VOLUME, 0);
+    shouldStartMenuMusic = false;
 }
 
 void MenuBackground::paintMenuBottomPicture() {

@@ -16,9 +16,15 @@ struct MenuBackground : ScreenBasics {
     static constexpr int OVERLAY_Y = -64;
     static constexpr int BOTTOM_PICTURE_Y_PERCENT = 79;
     static constexpr int BOTTOM_PICTURE_MS = 3000; // each picture stays this long
+    static constexpr int MENU_MUSIC_DELAY_MS = 800;
+    static constexpr int MENU_MUSIC_VOLUME = 80;
+    static constexpr int PAUSE_MENU_STATE = 5;
 
     static void paintMenuBackground();
     static void paintMenuBottomPicture();
+    // The menu music, once it is due, starts a little after a menu appears;
+    // the pause menu lets the game's music go on.
+    static void startMenuMusicWhenDue();
     static int overlayX(int tick) { return (2 * tick) % OVERLAY_CYCLE + OVERLAY_START_X; }
 };
 

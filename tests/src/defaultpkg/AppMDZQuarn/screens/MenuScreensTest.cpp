@@ -360,6 +360,22 @@ TEST_F(MenuScreens, TheMainMenuFrameShrinksBackOntoItsItem) {
     EXPECT_EQ(Game::e_temp, UNTOUCHED);
 }
 
+TEST_F(MenuScreens, MenuMusicStartsAfterEightHundredMillisecondsButNotInThePause) {
+    for (int state : {29, 5}) {
+        Game::shouldStartMenuMusic = true;
+        Game::_currentMusic = -1;
+        Game::_nextMusic = -1;
+        enterState(state, 1000);
+        at(800);
+        Game::paintMenuBackground();
+        EXPECT_TRUE(Game::shouldStartMenuMusic) << state;
+        at(801);
+        Game::paintMenuBackground();
+        EXPECT_FALSE(Game::shouldStartMenuMusic) << state;
+        EXPECT_EQ(Game::_nextMusic, state == 29 ? 48 : -1) << state;
+    }
+}
+
 // A comment at rest darkens whatever stands behind it.
 TEST_F(MenuScreens, ACommentAtRestDarkensTheScreen) {
     Game::wallPaperTick = 0;
@@ -383,7 +399,8 @@ TEST_F(MenuScreens, PicturesOfEachScreen) {
     for (int i = 0; i < 7; ++i) Game::_loadedStrings[LABELS + i] = str(labels[i]);
     auto fill = [](int state, int first, int count) {
         Game::_lists[state]->clear();
-        for (int i = 0; i < count; ++i) Game::_lists[state]->addItem(i, 0, first + i, nullptr);
+        for (int i = 0; i < count; ++i)
+            Game::_lists[state]->addItem(i, 0, first + i, Game::_loadedStrings[LABELS + first - 1 + i]);
     };
     fill(29, 1, 4);
     fill(4, 5, 3);
@@ -394,8 +411,9 @@ TEST_F(MenuScreens, PicturesOfEachScreen) {
         com::tallowmere::memory::Reference<java::lang::String> text;
     };
     Game::rankHistoryTotalMax = 300;
-    Game::comment_character = 2;
-    Game::comment_string = Game::_loadedStrings[82];
+    Game::comment_character = 1;
+    Game::selectedPage = 1;
+    Game::getTextForState_ChooseBuildingConfirm();
     Game::building_ratingOrange = 4;
     const Shot shots[] = {
         {29, 900, 0, "menu-main", nullptr},
@@ -406,7 +424,7 @@ TEST_F(MenuScreens, PicturesOfEachScreen) {
         {14, 900, 0, "menu-choice-green", nullptr},
         {14, 900, 1, "menu-choice-blue", nullptr},
         {14, 900, 2, "menu-choice-orange-locked", nullptr},
-        {18, 900, 2, "menu-choice-confirm", Game::_loadedStrings[82]},
+        {18, 900, 1, "menu-choice-confirm", Game::comment_string},
         {80, 900, 0, "menu-options-help", Game::_loadedStrings[71]},
         {76, 75, 0, "menu-reset-shrinking", nullptr},
         {108, 900, 0, "menu-start-up-alert", Game::_loadedStrings[19]},
@@ -415,8 +433,11 @@ TEST_F(MenuScreens, PicturesOfEachScreen) {
         Game::selectedPage = shot.page;
         Game::selectedPagePrev = shot.page - 1;
         enterState(shot.state, 1000, shot.text);
-        at(shot.ms);
-        paintFrame();
+        // The slider eases toward its level over a few frames.
+        for (int ms = shot.ms - 100; ms <= shot.ms; ms += 33) {
+            at(std::max(ms, 0));
+            paintFrame();
+        }
         savePicture(shot.name);
     }
     Game::gameState = 1;
