@@ -28,8 +28,7 @@ int BuildingChoice::cardOffset(int slide, bool fromLeft) {
     return fromLeft ? v : -v;
 }
 
-void BuildingChoice::paintScreen_ChooseBuilding([[maybe_unused]] bool active, int page, int slide,
-                                                bool fromLeft) {
+void BuildingChoice::paintScreen_ChooseBuilding(bool active, int page, int slide, bool fromLeft) {
     int theme = inGameTheme();
     paintBackgroundAndTitle(theme, getPageTitle(CStrings::CHOOSE_NAME, page + 1, BUILDING_PAGES), NO_SHADE,
                             0);
@@ -41,6 +40,7 @@ void BuildingChoice::paintScreen_ChooseBuilding([[maybe_unused]] bool active, in
                       s == 0 ? CirrowGraphics::CLIP_MOVE_ENCLOSING : CirrowGraphics::CLIP_INTERSECT);
     int w = g->getElementWidth(), h = g->getElementHeight();
     paintCardPictures(g, page, s);
+    Buttons::paintSectionHeader(string(CStrings::BUILDING_GREEN + page), page, BUILDING_PAGES, active);
     if (isLocked(page)) {
         int bob = scaleBy(sine((_clock->getTime() * LOCK_BOB_SPEED_PERCENT / 100) & 511), LOCK_BOB);
         g->drawOutfit(LOCK_OUTFIT, s + w / 2, h / 2 + bob);

@@ -48,6 +48,7 @@ void TextPages::turnPageOnSwipe(int pageCount, int command) {
 void TextPages::paintScreen_textPage(Reference<String> title, int pageCount, bool paging) {
     paintScreen_FullScreenTextBox(inGameTheme(), title, NO_SHADE, 0);
     if (!paging) return;
+    Buttons::paintSectionHeader(nullptr, selectedPage, pageCount, true);
     turnPageOnSwipe(pageCount, getPrimarySoftKeyCommand());
 }
 
@@ -56,9 +57,9 @@ int TextPages::changePageOffset(int time) {
     return direction * easeIn(PAGE_SLIDE_DISTANCE, std::min(time, PAGE_SLIDE_MS), PAGE_SLIDE_MS);
 }
 
-void TextPages::paintChangePage(Reference<String> title, [[maybe_unused]] int pageCount,
-                                [[maybe_unused]] bool header) {
+void TextPages::paintChangePage(Reference<String> title, int pageCount, bool header) {
     paintScreen_FullScreenTextBox(inGameTheme(), title, NO_SHADE, changePageOffset(t()));
+    if (header) Buttons::paintSectionHeader(nullptr, selectedPage, pageCount, true);
     postDoneAfter(PAGE_SLIDE_MS);
 }
 
