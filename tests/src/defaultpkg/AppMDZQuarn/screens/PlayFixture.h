@@ -30,9 +30,12 @@ protected:
 
     // The packed bundle, and a flow of empty states that the buttons read.
     void useBundleWithFlow() {
-        for (const auto& file : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
-            std::filesystem::create_symlink(file.path(),
-                                            std::filesystem::path(bundle.path()) / file.path().filename());
+        // The database is the test's own: a link to the packed one would be written through.
+        for (const auto& file : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR)) {
+            std::string name = file.path().filename().string();
+            if (name == "dbmeta" || name == "db" || name == "dbgame") continue;
+            std::filesystem::create_symlink(file.path(), std::filesystem::path(bundle.path()) / name);
+        }
         Database db = databaseOf(FlowTables().tables());
         testing_support::writeWholeFile(bundle / "dbmeta", db.meta);
         testing_support::writeWholeFile(bundle / "db", db.framework);
