@@ -6,6 +6,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Comments.h"
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringCheck.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/CirrowGraphics.h"
 #include "defaultpkg/FontData.h"
@@ -80,8 +81,7 @@ void TestFacilityCodes::_triggerCheat() {
         _toggleTestMode();
         break;
     case STRING_CHECK_CODE:
-        // The string check is not part of this build yet; its overlay shows
-        // whatever result is left in _stringCheckResult.
+        StringCheck::_checkStrings();
         break;
     case FONT_CHECK_CODE:
         _checkFonts();
