@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace host {
 
@@ -256,6 +257,34 @@ bool DeviceWindow::isOpen() {
 
 void DeviceWindow::show() {
     if (window) SDL_ShowWindow(window);
+}
+
+// Desktops show icons small, and a large one can exceed what one X request
+// carries; the picture is reduced by whole steps, averaging each block.
+void DeviceWindow::setIcon(const int* argb, int width, int height) {
+    constexpr int LARGEST_ICON = 64;
+    if (!window || !argb || width <= 0 || height <= 0) return;
+    int step = std::max(1, (std::max(width, height) + LARGEST_ICON - 1) / LARGEST_ICON);
+    int w = width / step, h = height / step;
+    if (w <= 0 || h <= 0) return;
+    std::vector<uint32_t> reduced(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < step; ++dy)
+                for (int dx = 0; dx < step; ++dx) {
+                    uint32_t p = static_cast<uint32_t>(argb[size_t(y * step + dy) * width + x * step + dx]);
+                    for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFF;
+                }
+            uint32_t pixel = 0;
+            for (int c = 0; c < 4; ++c) pixel |= (sum[c] / (step * step)) << (8 * c);
+            reduced[size_t(y) * w + x] = pixel;
+        }
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(reduced.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void DeviceWindow::close() {

@@ -23,6 +23,9 @@ public:
     static void openOrExit();
     static bool isOpen();
     static void show();
+    // The picture the desktop shows for the window: width x height words
+    // 0xAARRGGBB, row after row from the top.
+    static void setIcon(const int* argb, int width, int height);
     static void close();
 
     // The drawing surface: a framebuffer with a colour and a 16-bit depth

@@ -6,6 +6,9 @@
 #include "com/tallowmere/platform/media/AudioMixer.h"
 #include "com/tallowmere/platform/media/AudioPlayer.h"
 #include "com/tallowmere/platform/sensor/AcceleratorEventDispatcher.h"
+#include "com/tallowmere/util/PngParser.h"
+#include "java/io/DataInputStream.h"
+#include "java/lang/Class.h"
 #include "javax/microedition/lcdui/Canvas.h"
 #include "javax/microedition/lcdui/Display.h"
 
@@ -111,10 +114,27 @@ void ApplicationDelegate::finish(
     AudioPlayer::cleanup();
 }
 
+namespace {
+
+// The bundle's icon.png, when there is one; the window goes without otherwise.
+void showWindowIcon() {
+    constexpr int PNG_SIGNATURE_BYTES = 8;
+    Reference<java::lang::Class> bundle = new java::lang::Class();
+    Reference<java::io::InputStream> file = bundle->getResourceAsStream(u"/icon.png");
+    if (!file) return;
+    file->skip(PNG_SIGNATURE_BYTES);
+    util::PngParser::Pixels icon = util::PngParser::decodePixels(new java::io::DataInputStream(file));
+    host::DeviceWindow::setIcon(icon.argb.get(), icon.width, icon.height);
+    file->close();
+}
+
+} // namespace
+
 int runApplication(
     const std::function<Reference<javax::microedition::midlet::MIDlet>()>& create,
     const std::function<void(Reference<javax::microedition::midlet::MIDlet>)>& finalizeEnvironment) {
     host::DeviceWindow::openOrExit();
+    showWindowIcon();
     ApplicationDelegate delegate;
     host::RunLoop& loop = host::mainRunLoop();
     loop.setEventWait([&delegate](int64_t timeout) { host::waitForDeviceEvents(delegate, timeout); });
