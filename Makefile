@@ -45,11 +45,12 @@ bench: packages
 	cmake --build --preset bench -j $(JOBS)
 	bench/run-bench.sh
 
-# Plays the game from a first launch and writes a picture of every screen it
+# Plays the game by touches from a first launch, through menus, a garden, a
+# dead end and the pause menu, and writes a picture of every screen it
 # reaches to build/screenshots/, named by state number.
 screenshots: packages release
-	cmake --build --preset release -j $(JOBS) --target glorp_screenshots
-	LP_NUM_THREADS=0 build/release/tests/glorp_screenshots build/screenshots
+	cmake --build --preset release -j $(JOBS) --target glorp_journey_screenshots
+	LP_NUM_THREADS=0 build/release/tests/glorp_journey_screenshots build/screenshots
 
 check-format:
 	@$(FORMAT_FILES) | xargs -r clang-format --dry-run --Werror

@@ -1,0 +1,202 @@
+#include "robot/GameRobot.h"
+
+#include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/Constants.h"
+#include "support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Whole journeys through the game from a first launch, by touches alone, on
+// the packed bundle and on virtual time; every frame must have been shown.
+namespace {
+
+using defaultpkg::CCommands;
+using defaultpkg::CStates;
+using glorp_driver::GameDriver;
+using glorp_robot::GameRobot;
+using testing_support::ScratchFolder;
+using Game = defaultpkg::AppMDZQuarn;
+
+// From the main menu to the first garden's first room.
+void startFirstGarden(GameRobot& robot) {
+    ASSERT_TRUE(robot.listItem(CCommands::PLAY));
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+    ASSERT_TRUE(robot.command(CCommands::SELECT));
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_CONFIRM));
+    ASSERT_TRUE(robot.command(CCommands::YES));
+    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+}
+
+void expectEveryFrameShown(const GameRobot& robot) {
+    for (int state : robot.unshownStates()) ADD_FAILURE() << "state " << state << " left a frame unshown";
+}
+
+// Runs one launch of the game in a child process, since a process holds one
+// driver; true when the child's checks all held.
+bool inOwnProcess(const std::function<bool()>& launch) {
+    pid_t child = fork();
+    if (child == 0) std::_Exit(launch() && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+TEST(JourneyTest, AFirstLaunchPlaysTheFirstGardenThroughTheTutorial) {
+    GameDriver game;
+    GameRobot robot(game);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    for (int splash : {CStates::SPLASHES, CStates::INTRO, CStates::MENU_OPENING})
+        EXPECT_TRUE(robot.seen().count(splash)) << splash;
+    startFirstGarden(robot);
+    ASSERT_TRUE(robot.playBuilding()) << "state " << game.state();
+    EXPECT_TRUE(robot.seen().count(CStates::HELP));
+    EXPECT_TRUE(robot.seen().count(CStates::RANKS_AFTER_BUILDING));
+    EXPECT_EQ(game.state(), CStates::CHOICE);
+    expectEveryFrameShown(robot);
+}
+
+TEST(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRestartsAndQuits) {
+    GameDriver game;
+    GameRobot robot(game);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    startFirstGarden(robot);
+    ASSERT_TRUE(robot.walkIntoDeadEnd());
+    ASSERT_TRUE(robot.proceedTo({CStates::RETRY_OR_GIVE_UP}));
+    ASSERT_TRUE(robot.command(CCommands::RETRY));
+    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+
+    const int answers[] = {CCommands::RESUME, CCommands::RESTART, CCommands::QUIT};
+    for (int answer : answers) {
+        ASSERT_TRUE(robot.command(CCommands::PAUSE)) << answer;
+        ASSERT_TRUE(robot.waitFor(CStates::PAUSE_MENU)) << answer;
+        ASSERT_TRUE(robot.listItem(answer)) << answer;
+        if (answer != CCommands::RESUME) {
+            ASSERT_TRUE(robot.waitFor(answer == CCommands::RESTART ? CStates::RESTART_QUESTION
+                                                                   : CStates::QUIT_QUESTION));
+            ASSERT_TRUE(robot.command(CCommands::YES)) << answer;
+        }
+        ASSERT_TRUE(robot.proceedTo({answer == CCommands::QUIT ? CStates::MAIN_MENU : CStates::GAME}))
+            << answer << " in " << game.state();
+    }
+    expectEveryFrameShown(robot);
+}
+
+TEST(JourneyTest, TheMenusOptionsHelpAndAboutAreReachedAndLeftByTouch) {
+    GameDriver game;
+    GameRobot robot(game);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    for (int page : {CCommands::HELP, CCommands::ABOUT}) {
+        ASSERT_TRUE(robot.listItem(page));
+        int shown = page == CCommands::HELP ? CStates::HELP : CStates::ABOUT;
+        ASSERT_TRUE(robot.waitFor(shown));
+        int first = Game::selectedPage;
+        robot.swipe({{700, 400}, {600, 400}, {450, 400}, {300, 400}});
+        ASSERT_TRUE(robot.waitFor(shown));
+        EXPECT_EQ(Game::selectedPage, first + 1) << page;
+        ASSERT_TRUE(robot.command(CCommands::BACK));
+        ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    }
+
+    ASSERT_TRUE(robot.listItem(CCommands::OPTIONS));
+    ASSERT_TRUE(robot.waitFor(CStates::OPTIONS));
+    bool music = Game::_musicOn, effects = Game::_effectsOn;
+    robot.listItem(CCommands::MUSIC);
+    robot.listItem(CCommands::EFFECTS);
+    EXPECT_NE(Game::_musicOn, music);
+    EXPECT_NE(Game::_effectsOn, effects);
+    ASSERT_TRUE(robot.listItem(CCommands::EASY_MODE));
+    ASSERT_TRUE(robot.waitFor(CStates::EASY_MODE_EXPLAINED));
+    EXPECT_TRUE(Game::easyMode);
+    ASSERT_TRUE(robot.command(CCommands::OK));
+    ASSERT_TRUE(robot.waitFor(CStates::OPTIONS));
+    ASSERT_TRUE(robot.listItem(CCommands::RESET));
+    ASSERT_TRUE(robot.waitFor(CStates::RESET_QUESTION));
+    ASSERT_TRUE(robot.command(CCommands::YES));
+    ASSERT_TRUE(robot.waitFor(CStates::OPTIONS));
+    EXPECT_FALSE(Game::easyMode);
+    ASSERT_TRUE(robot.command(CCommands::BACK));
+    ASSERT_TRUE(robot.proceedTo({CStates::MAIN_MENU}));
+    EXPECT_TRUE(robot.seen().count(CStates::SAVING_SETTINGS));
+    expectEveryFrameShown(robot);
+}
+
+TEST(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
+    ScratchFolder documents;
+    ASSERT_TRUE(inOwnProcess([&] {
+        GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
+        GameRobot robot(game);
+        EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+        startFirstGarden(robot);
+        EXPECT_TRUE(robot.playBuilding());
+        EXPECT_TRUE(robot.command(CCommands::BACK));
+        EXPECT_TRUE(robot.proceedTo({CStates::MAIN_MENU}));
+        EXPECT_TRUE(robot.listItem(CCommands::OPTIONS));
+        EXPECT_TRUE(robot.waitFor(CStates::OPTIONS));
+        EXPECT_TRUE(robot.listItem(CCommands::EASY_MODE));
+        EXPECT_TRUE(robot.waitFor(CStates::EASY_MODE_EXPLAINED));
+        EXPECT_TRUE(robot.command(CCommands::OK));
+        EXPECT_TRUE(robot.waitFor(CStates::OPTIONS));
+        EXPECT_TRUE(robot.command(CCommands::BACK));
+        return robot.proceedTo({CStates::MAIN_MENU}) && robot.unshownStates().empty();
+    }));
+    ASSERT_TRUE(inOwnProcess([&] {
+        GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
+        GameRobot robot(game);
+        EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+        EXPECT_TRUE(Game::easyMode);
+        EXPECT_EQ(Game::rankHistory_count, 1);
+        // The rankings open only once a garden has been played.
+        EXPECT_TRUE(robot.listItem(CCommands::RANKINGS));
+        EXPECT_TRUE(robot.waitFor(CStates::MENU_RANKS));
+        EXPECT_TRUE(robot.command(CCommands::BACK));
+        return robot.waitFor(CStates::MAIN_MENU);
+    }));
+}
+
+// Saves that cannot be read back or written are told and play goes on.
+TEST(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
+    ScratchFolder documents;
+    ASSERT_TRUE(inOwnProcess([&] {
+        GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
+        GameRobot robot(game);
+        EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+        EXPECT_TRUE(robot.listItem(CCommands::OPTIONS));
+        EXPECT_TRUE(robot.waitFor(CStates::OPTIONS));
+        EXPECT_TRUE(robot.listItem(CCommands::RESET));
+        EXPECT_TRUE(robot.waitFor(CStates::RESET_QUESTION));
+        EXPECT_TRUE(robot.command(CCommands::YES));
+        EXPECT_TRUE(robot.waitFor(CStates::OPTIONS));
+        EXPECT_TRUE(robot.command(CCommands::BACK));
+        return robot.proceedTo({CStates::MAIN_MENU});
+    }));
+    ASSERT_FALSE(std::filesystem::is_empty(documents.path()));
+    for (const auto& entry : std::filesystem::directory_iterator(documents.path()))
+        testing_support::writeWholeFile(entry.path().string(), "\x7f\x01garbage");
+    ASSERT_TRUE(inOwnProcess([&] {
+        GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
+        GameRobot robot(game);
+        EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+        startFirstGarden(robot);
+        return robot.playBuilding() && robot.unshownStates().empty();
+    }));
+    // A folder under a plain file can never be made, not even by the superuser.
+    testing_support::writeWholeFile(documents / "plain", "");
+    ASSERT_TRUE(inOwnProcess([&] {
+        GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents / "plain/saves");
+        GameRobot robot(game);
+        EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+        startFirstGarden(robot);
+        bool played = robot.playBuilding();
+        EXPECT_TRUE(robot.seen().count(CStates::PROGRESS_NOT_SAVED));
+        return played && robot.unshownStates().empty();
+    }));
+}
+
+} // namespace

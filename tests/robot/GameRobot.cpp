@@ -1,0 +1,276 @@
+#include "robot/GameRobot.h"
+
+#include "RobotPlayer.h"
+#include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
+#include "defaultpkg/Constants.h"
+
+namespace glorp_robot {
+
+namespace {
+
+using defaultpkg::CCommands;
+using defaultpkg::CStates;
+using defaultpkg::List;
+using Game = defaultpkg::AppMDZQuarn;
+using Elements = defaultpkg::quarn::Elements;
+using Buttons = defaultpkg::quarn::Buttons;
+using Screens = defaultpkg::quarn::ScreenTemplates;
+using com::tallowmere::memory::Reference;
+
+// The frames a tap waits for its screen to answer.
+constexpr int ANSWER_FRAMES = GameRobot::SECOND / 2;
+// A screen that waits for no touch moves on within this time.
+constexpr int SETTLE_FRAMES = 2 * GameRobot::SECOND;
+// The game clock's ticks before a maze takes a route: its start animation.
+constexpr int MAZE_READY_TICKS = 40;
+constexpr int NO_LEVEL_OVER = -1;
+constexpr int SUCCESS = 0;
+
+// The list's items are the painter's; the robot reads them as the painter
+// lays them out.
+struct ListView : List {
+    static Reference<ListItem> first(List& list) { return list.*(&ListView::_first); }
+    static int64_t element(List& list) { return list.*(&ListView::_element); }
+};
+
+int centreX(int64_t zone) {
+    return Elements::elementX(zone) + Elements::elementWidth(zone) / 2;
+}
+int centreY(int64_t zone) {
+    return Elements::elementY(zone) + Elements::elementHeight(zone) / 2;
+}
+int64_t moved(int64_t zone, int dx, int dy) {
+    return Elements::offsetElement(zone, dx, dy);
+}
+
+// The icon's touch zone reaches past its left edge; its middle is inside for any icon.
+int64_t iconZone() {
+    return Elements::defineElement(Buttons::ICON_X, Buttons::ICON_Y, Buttons::ICON_EXTRA_WIDTH,
+                                   Buttons::ICON_HEIGHT);
+}
+
+// Where a softkey slot's bar lies, settled and raised.
+std::vector<int64_t> softkeyZones(int slot, int command) {
+    int64_t zone = Game::softkeyZone(slot, Game::commandLabel(command));
+    // Raised first: a touch on a raised bar's settled place would meet the other bar.
+    return {moved(zone, Game::softkeyDx(true), Game::softkeyDy(true)),
+            moved(zone, Game::softkeyDx(false), Game::softkeyDy(false))};
+}
+
+bool inTutorial(int state) {
+    return state == CStates::FIRST_HELP_FADE_IN || state == CStates::HELP ||
+           state == CStates::HELP_PAGE_TURN || state == CStates::FIRST_HELP_TO_GAME;
+}
+
+} // namespace
+
+bool GameRobot::frame() {
+    if (!game_.frame()) return false;
+    int state = game_.state();
+    seen_.insert(state);
+    if (!game_.lastFramePresented()) unshown_.insert(state);
+    if (onFrame) onFrame(state);
+    return true;
+}
+
+void GameRobot::frames(int count) {
+    for (int i = 0; i < count && frame(); ++i) {}
+}
+
+bool GameRobot::waitFor(int state, int limit) {
+    for (int i = 0; i < limit && game_.state() != state; ++i)
+        if (!frame()) break;
+    return game_.state() == state;
+}
+
+bool GameRobot::waitForChange(int limit) {
+    int from = game_.state();
+    for (int i = 0; i < limit && game_.state() == from; ++i)
+        if (!frame()) break;
+    return game_.state() != from;
+}
+
+bool GameRobot::proceedTo(const std::set<int>& states, int limit) {
+    for (int made = 0; made < limit && !game_.ended(); made += SETTLE_FRAMES) {
+        if (states.count(game_.state())) return true;
+        if (waitForChange(SETTLE_FRAMES)) continue;
+        if (!primary()) return false;
+    }
+    return states.count(game_.state()) != 0;
+}
+
+void GameRobot::tap(int x, int y) {
+    game_.press(x, y);
+    frame();
+    game_.release(x, y);
+    frame();
+}
+
+void GameRobot::swipe(const std::vector<std::pair<int, int>>& points) {
+    game_.press(points.front().first, points.front().second);
+    frame();
+    for (const auto& [x, y] : points) {
+        game_.drag(x, y);
+        frame();
+    }
+    game_.release(points.back().first, points.back().second);
+    frame();
+}
+
+bool GameRobot::tapUntilChange(int x, int y) {
+    int from = game_.state();
+    tap(x, y);
+    return game_.state() != from || waitForChange(ANSWER_FRAMES);
+}
+
+bool GameRobot::tapPlaces(const std::vector<int64_t>& zones) {
+    for (int64_t zone : zones)
+        if (tapUntilChange(centreX(zone), centreY(zone))) return true;
+    return false;
+}
+
+// A command shows as a text button, a softkey bar, the corner icon, or as
+// the tap a text box or comment takes anywhere in its box.
+bool GameRobot::command(int wanted) {
+    frames(ANSWER_FRAMES); // screens slide and grow in before they take touches
+    if (Game::primaryCommand() == wanted) {
+        // A screen shows its softkeys as bars or as one text button, never both.
+        int entry = Game::stateComponent(Game::_currentState);
+        std::vector<int64_t> zones;
+        if (entry & Buttons::LIST_SOFTKEYS)
+            zones = softkeyZones(0, wanted);
+        else if (entry & Buttons::POINTER_TEXT_BUTTON)
+            zones = {Buttons::POINTER_BUTTON};
+        zones.insert(zones.end(), {Screens::BOX_ZONE, Screens::PAGE_ZONE, iconZone()});
+        return tapPlaces(zones);
+    }
+    if (Game::secondaryCommand() == wanted) {
+        std::vector<int64_t> zones{iconZone()};
+        for (int64_t zone : softkeyZones(1, wanted)) zones.push_back(zone);
+        return tapPlaces(zones);
+    }
+    return listItem(wanted);
+}
+
+bool GameRobot::primary() {
+    return command(Game::primaryCommand());
+}
+
+bool GameRobot::secondary() {
+    return command(Game::secondaryCommand());
+}
+
+// An item that keeps its selection fires on the second tap: the first selects it.
+bool GameRobot::listItem(int wanted) {
+    frames(ANSWER_FRAMES);
+    Reference<List> list = Game::_list;
+    if (!list) return false;
+    int64_t box = ListView::element(*list);
+    // The painter stands a short list in the middle of its area and keeps that offset.
+    int y = Elements::elementY(box) - list->getScrollOffset() + Game::listItemsOffset;
+    for (Reference<List::ListItem> item = ListView::first(*list); item; item = item->_next) {
+        if (item->_type == List::HIDDEN) continue;
+        int command = item->_command & 0xFF;
+        int h = Game::_getListItemHeight(item->_id, item->_type, command, item->_data, item->_selected);
+        if (command == wanted) {
+            int64_t row = Elements::defineElement(Elements::elementX(box), y, Elements::elementWidth(box), h);
+            bool keeps = (Game::getNoSoftkeysLayout() & List::KEEP_SELECTION) != 0;
+            if (keeps && !item->_selected) tapUntilChange(centreX(row), centreY(row));
+            int from = game_.state();
+            tap(centreX(row), centreY(row));
+            frames(ANSWER_FRAMES);
+            // A switch stays on its screen: the tap was taken when the state moved or the item was chosen.
+            return game_.state() != from || item->_selected;
+        }
+        y += h;
+    }
+    return false;
+}
+
+bool GameRobot::waitForRoom(int limit) {
+    for (int i = 0; i < limit; ++i) {
+        int state = game_.state();
+        if (state == CStates::GAME) {
+            int level = Game::currentRoomLevel;
+            if (Game::gameTick >= MAZE_READY_TICKS && RobotPlayer::heroResting(level)) return true;
+            if (!frame()) return false;
+        } else if (inTutorial(state) && state != CStates::FIRST_HELP_TO_GAME) {
+            // The tutorial's pages turn by taps once the first has been read.
+            frames(SECOND + 1);
+            tapUntilChange(centreX(Screens::PAGE_ZONE), centreY(Screens::PAGE_ZONE));
+        } else if (!inTutorial(state)) {
+            return false;
+        } else if (!frame()) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool GameRobot::playMaze() {
+    int level = Game::currentRoomLevel;
+    std::vector<RobotPlayer::Cell> route = RobotPlayer::corners(RobotPlayer::solve(level));
+    if (route.empty()) return false;
+    std::vector<std::pair<int, int>> points;
+    for (auto [col, row] : route)
+        points.emplace_back(RobotPlayer::screenX(level, col), RobotPlayer::screenY(level, row));
+    swipe(points);
+    for (int i = 0; i < WAIT_LIMIT; ++i) {
+        if (RobotPlayer::heroOnExit(level) || Game::levelOverType != NO_LEVEL_OVER) break;
+        if (game_.state() != CStates::GAME) break;
+        if (!frame()) return false;
+    }
+    return RobotPlayer::heroOnExit(level);
+}
+
+bool GameRobot::playRoom() {
+    for (;;) {
+        if (Game::levelOverType != NO_LEVEL_OVER) break;
+        if (!waitForRoom(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
+        int level = Game::currentRoomLevel;
+        // The tutorial may stop the first maze before its route is walked.
+        if (!playMaze() && !(waitForRoom(WAIT_LIMIT) && playMaze())) return false;
+        if (Game::isLastRoomLevel(level)) break;
+        int next = level + 1;
+        tap(RobotPlayer::screenX(next, Game::mazeStartCol[next]),
+            RobotPlayer::screenY(next, Game::mazeStartRow[next]));
+        for (int i = 0; i < WAIT_LIMIT && Game::currentRoomLevel != next; ++i)
+            if (Game::levelOverType != NO_LEVEL_OVER || !frame()) return false;
+    }
+    for (int i = 0; i < 2 * WAIT_LIMIT && game_.state() == CStates::GAME; ++i)
+        if (!frame()) break;
+    return Game::levelOverType == SUCCESS;
+}
+
+bool GameRobot::walkIntoDeadEnd() {
+    for (int attempt = 0; attempt < 2 && Game::levelOverType == NO_LEVEL_OVER; ++attempt) {
+        // A route cut short by the tutorial goes on after it and may end the level while waited for.
+        if (!waitForRoom(WAIT_LIMIT)) break;
+        walkDeadEndRoute();
+    }
+    return Game::levelOverType != NO_LEVEL_OVER && Game::levelOverType != SUCCESS;
+}
+
+void GameRobot::walkDeadEndRoute() {
+    int level = Game::currentRoomLevel;
+    std::vector<RobotPlayer::Cell> route = RobotPlayer::corners(RobotPlayer::deadEnd(level));
+    if (route.empty()) return;
+    std::vector<std::pair<int, int>> points;
+    for (auto [col, row] : route)
+        points.emplace_back(RobotPlayer::screenX(level, col), RobotPlayer::screenY(level, row));
+    swipe(points);
+    for (int i = 0; i < 2 * WAIT_LIMIT && game_.state() == CStates::GAME; ++i)
+        if (!frame()) break;
+}
+
+bool GameRobot::playBuilding() {
+    for (;;) {
+        if (!playRoom()) return false;
+        if (!proceedTo({CStates::GAME, CStates::CHOICE, CStates::MAIN_MENU})) return false;
+        if (game_.state() != CStates::GAME) return true;
+    }
+}
+
+} // namespace glorp_robot
