@@ -19,14 +19,12 @@ run: packages release
 	build/release/glorpland
 
 # Mesa draws on the calling thread in the tests, so the leak check at exit
-# has no renderer threads to stop. On a loaded machine the leak checker's own
-# tracer now and then crashes after a test has passed; a failed test runs once
-# more, so only a test that fails twice fails the run.
+# has no renderer threads to stop.
 test: packages check-format
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
-		ctest --preset sanitize -j $(JOBS) --repeat until-pass:2
+		ctest --preset sanitize -j $(JOBS)
 
 # Long runs under the sanitizers, outside CI: saves killed part way and the
 # fuzzing entries (clang's libFuzzer), from seeds that replay (SOAK_SEED).

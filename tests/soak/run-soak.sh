@@ -10,7 +10,7 @@ SANITIZE=build/sanitize/tests
 FUZZ=build/fuzz/tests/fuzz
 CORPUS=build/fuzz/corpus
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp
+export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:use_tls=0
 
 echo "== the robot's buildings (seed $SEED)"
 SOAK_SEED=$SEED SOAK_BUILDINGS=${SOAK_BUILDINGS:-1000} $SANITIZE/building_soak
