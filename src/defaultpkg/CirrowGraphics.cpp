@@ -1,6 +1,6 @@
 #include "defaultpkg/CirrowGraphics.h"
 
-#include "defaultpkg/AppMDZQuarn/engine/Images.h"
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/Config.h"
 #include "defaultpkg/FormattedString.h"
@@ -306,7 +306,7 @@ void CirrowGraphics::drawMultiLineString(int x, int y, int width, int height, in
 }
 
 void CirrowGraphics::drawOutfit(int id, int x, int y, int frame) {
-    quarn::Images::getOutfit(id)->_draw(this, x, y, frame);
+    quarn::ResourcesInUse::requestOutfit(id)->_draw(this, x, y, frame);
 }
 
 void CirrowGraphics::_drawFrame(Reference<OutfitFrame> frame, int x, int y, int tileWidth, int tileHeight,

@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/BrowserLinks.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
+
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/Config.h"
 
@@ -16,7 +18,7 @@ enum LinkString {
 };
 
 Reference<String> loaded(int id) {
-    return Text::_loadedStrings ? Text::_loadedStrings[id] : Reference<String>();
+    return ResourcesInUse::requestString(id);
 }
 
 } // namespace

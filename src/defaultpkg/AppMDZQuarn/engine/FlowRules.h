@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultpkg/AppMDZQuarn/engine/BrowserLinks.h"
+#include "defaultpkg/AppMDZQuarn/engine/InputKeys.h"
 #include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/engine/SavedRecords.h"
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
@@ -19,7 +20,7 @@
 namespace defaultpkg::quarn {
 
 // The conditions and side effects that the screen flow names by number.
-struct FlowRules : StateFlow,
+struct FlowRules : KeyInput,
                    SavedRecords,
                    SoundEffects,
                    BrowserLinks,

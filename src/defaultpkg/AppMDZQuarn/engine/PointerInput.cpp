@@ -7,6 +7,16 @@
 
 namespace defaultpkg::quarn {
 
+namespace {
+
+// Taken in 64 bits: with no press seen the press position is the most
+// negative int.
+bool withinSlack(int a, int b) {
+    return std::llabs(int64_t{a} - b) <= PointerInput::TAP_SLACK;
+}
+
+} // namespace
+
 void PointerInput::_setPointer(int x, int y, int type) {
     if (_applicationSuperState == SUSPENDED) return;
     storePointerEvent(type, x, y);
@@ -98,8 +108,7 @@ void PointerInput::checkPointerAction(int64_t element, int trigger) {
         pointerPressX = px;
         pointerPressY = py;
         pointerPressTick = tickNumber;
-    } else if (isPointerReleased() && std::abs(px - pointerPressX) <= TAP_SLACK &&
-               std::abs(py - pointerPressY) <= TAP_SLACK) {
+    } else if (isPointerReleased() && withinSlack(px, pointerPressX) && withinSlack(py, pointerPressY)) {
         _lastTrigger = trigger;
     }
 }

@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -11,6 +13,7 @@ void clearTickMarks() {
 } // namespace
 
 void SoundEffects::playSoundEffect(int sound, int volume) {
+    ResourcesInUse::requestSound(sound);
     if (tickNumber != _lastTickNumber) {
         _lastTickNumber = tickNumber;
         clearTickMarks();

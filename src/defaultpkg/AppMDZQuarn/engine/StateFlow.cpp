@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/StateFlow.h"
 
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
 
 #include <initializer_list>
 
@@ -230,7 +231,8 @@ void StateFlow::_setUpTextBoxForCurrentState() {
     int component = stateComponent(_currentState);
     Widgets::_textBox = Widgets::_textBoxes[byteOf(component, COMPONENT_DETAIL)];
     int id = byteOf(component, COMPONENT_TEXT);
-    Widgets::_textBox->setText(id == CUSTOM_TEXT ? _getCustomTextBoxText() : Text::_loadedStrings[id]);
+    Widgets::_textBox->setText(id == CUSTOM_TEXT ? _getCustomTextBoxText()
+                                                 : ResourcesInUse::requestString(id));
 }
 
 void StateFlow::_setUpListForCurrentState() {

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/FlowRules.h"
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
 #include "defaultpkg/FormattedString.h"
 
 namespace defaultpkg::quarn {
@@ -30,7 +31,7 @@ Reference<String> Softkeys::commandLabel(int command) {
     if (command >= FIRST_PLATFORM_COMMAND)
         return Application::_platformStrings[command - FIRST_PLATFORM_COMMAND];
     int id = StateFlow::readDatabase(CTables::COMMANDS, command, LABEL_FIELD);
-    return id < 0 ? nullptr : Text::_loadedStrings[id];
+    return ResourcesInUse::requestString(id);
 }
 
 int Softkeys::softkeySlideOffset() {

@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -9,8 +11,7 @@ constexpr int MAX_TAG_CHARACTERS = 3; // up to two digits and the closing brace
 } // namespace
 
 Reference<String> TagExpansion::loadedText(int id) {
-    if (id < 0 || !_loadedStrings) return nullptr;
-    return _loadedStrings[id];
+    return ResourcesInUse::requestString(id);
 }
 
 Reference<java::lang::StringBuffer> TagExpansion::initStringBuffer(Reference<String> text) {

@@ -3,6 +3,7 @@
 #include "BundleFiles.h"
 #include "DocumentFiles.h"
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
 #include "defaultpkg/StaticData.h"
 #include "support/ScratchFolder.h"
 
@@ -65,12 +66,14 @@ inline Database databaseOf(std::vector<TableSpec> tables) {
 class EngineFixture : public testing::Test {
 protected:
     using Game = defaultpkg::AppMDZQuarn;
+    using Requests = defaultpkg::quarn::ResourcesInUse;
 
     void SetUp() override {
         host::useBundleDirectory(bundle.path());
         host::useDocumentsDirectory(documents.path());
         defaultpkg::StaticData::__clinit();
         resetPlainStatics();
+        Requests::forgetUnloadedRequests();
     }
     // Plain statics outlive the class finaliser; the ones these tests watch
     // start each test from their load-time value.
@@ -99,7 +102,12 @@ protected:
         Game::gameState = 0;
         Game::propertiesCount = 0;
     }
-    void TearDown() override { defaultpkg::StaticData::__clfinalize(); }
+    void TearDown() override {
+        // The flow must never ask for a picture, string or sound it has not loaded.
+        EXPECT_EQ(Requests::unloadedRequestCount, 0)
+            << "first: kind " << Requests::firstUnloadedKind << ", id " << Requests::firstUnloadedId;
+        defaultpkg::StaticData::__clfinalize();
+    }
 
     void writeBundleFile(const std::string& name, const std::string& bytes) {
         testing_support::writeWholeFile(bundle / name, bytes);

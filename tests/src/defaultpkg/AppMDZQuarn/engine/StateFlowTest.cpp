@@ -183,3 +183,142 @@ TEST_F(StateFlowTest, QuittingEmptiesTheStateAndTheSlots) {
 }
 
 } // namespace
+
+namespace {
+
+using defaultpkg::CCommands;
+using defaultpkg::CEvents;
+using defaultpkg::CTransitions;
+
+constexpr int NEXT_LEVEL_OP = 31;
+constexpr int IGNORE_PAUSE_OP = 6;
+constexpr int NEVER_HOLDS = 4;
+constexpr int SECONDARY_COMMENT = 10;
+constexpr int SECONDARY_COMMENT_OUTSIDE_EASY_MODE = 11;
+constexpr int LIST = 2;
+constexpr int MAIN_MENU = 29; // a list state; it offers 6, 31 to 35, 38, 40 and 41
+
+class ComponentFlowTest : public FlowFixture {
+protected:
+    void SetUp() override {
+        FlowFixture::SetUp();
+        Game::_initComponentSupport();
+    }
+    static defaultpkg::List& list() { return *Game::_lists[MAIN_MENU]; }
+    static int itemType(int id) {
+        for (auto item = list()._first; item; item = item->_next)
+            if (item->_id == id) return item->_type;
+        return -1;
+    }
+};
+
+TEST_F(ComponentFlowTest, AListStateListsItsItemCommandsAndFiresTheSelectedOne) {
+    flow.states[MAIN_MENU][2] = LIST;
+    flow.commands[6] = {0, -1};
+    flow.commands[31] = {5, -1};
+    flow.commands[32] = {5, -1};
+    flow.commands[33] = {7, -1};
+    flow.commands[34] = {6, -1};
+    flow.transition(109, 1, MAIN_MENU);
+    flow.transition(MAIN_MENU, 32, 0, NEVER_HOLDS);
+    flow.transition(MAIN_MENU, 33, 0, NEVER_HOLDS);
+    flow.transition(MAIN_MENU, 6, CTransitions::LIST_COMMAND);
+    flow.transition(MAIN_MENU, 34, 12);
+    start();
+    Game::_triggerNow(1);
+    ASSERT_EQ(Game::_list, Game::_lists[MAIN_MENU]);
+    EXPECT_EQ(list()._count, 7)
+        << "of nine commands one is in a slot and an invalid one at position 5 is left out";
+    EXPECT_EQ(list().getCommand(0), 31);
+    EXPECT_EQ(list().getCommand(1), 33);
+    EXPECT_EQ(itemType(1), 2) << "an invalid command at position 7";
+    EXPECT_EQ(list().getCommand(2), 34);
+    EXPECT_EQ(itemType(2), 0);
+    EXPECT_EQ(list()._selectCommand, 6);
+    EXPECT_EQ(list().getSelectedItem(), -1);
+
+    list().setSelectedItem(2);
+    EXPECT_EQ(Game::_triggerNow(6), 1);
+    EXPECT_EQ(Game::_currentState, 12);
+    EXPECT_EQ(Game::_list, nullptr);
+}
+
+TEST_F(ComponentFlowTest, AListsPrimaryCommandTakesTheSoftkeysAndOnlyEmptiesThemWhenGone) {
+    flow.states[MAIN_MENU][2] = LIST;
+    flow.commands[6] = {0, -1};
+    flow.commands[31] = {6, -1};
+    flow.commands[32] = {7, -1};
+    flow.transition(109, 1, MAIN_MENU);
+    flow.transition(MAIN_MENU, 32, 0, NEVER_HOLDS);
+    start();
+    Game::_triggerNow(1);
+    list().setSelectedItem(0);
+    Game::_tickStateMachine();
+    EXPECT_EQ(Game::_currentCommands[0], 6);
+    EXPECT_EQ(Game::_lastComponentPrimaryCommand, 6);
+    list().setSelectedItem(1); // an inactive item: no primary command
+    Game::_tickStateMachine();
+    EXPECT_EQ(Game::_currentCommands[0], CCommands::NONE);
+    EXPECT_EQ(Game::_lastComponentPrimaryCommand, CCommands::NONE);
+}
+
+TEST_F(FlowFixture, AJunctionAsksEachChangingPredicateOncePerPass) {
+    for (int predicate : {SECONDARY_COMMENT, SECONDARY_COMMENT_OUTSIDE_EASY_MODE}) {
+        FlowTables tables;
+        int j = tables.junction({{predicate, 0, 20}, {0, 0, 21}});
+        tables.transition(109, 1, j);
+        flow = tables;
+        start();
+        Game::rankHistoryTotalMax = 1'000'000;
+        Game::comment_characterSecondaryProbability = 0; // the draw fails and the odds rise once
+        Game::_triggerNow(1);
+        EXPECT_EQ(Game::_currentState, 21) << predicate;
+        EXPECT_EQ(Game::comment_characterSecondaryProbability, 20) << predicate;
+    }
+}
+
+TEST_F(FlowFixture, ThePendingTriggerIsOneSlotThatATimeoutEmpties) {
+    flow.state(109, 0, 0, 0, 0, 100);
+    flow.transition(109, CEvents::TIMEOUT, 10);
+    start();
+    Game::trigger(5);
+    Game::trigger(6);
+    EXPECT_EQ(Game::_lastTrigger, 6) << "the last post wins";
+    Game::_lastPaintTime = Game::_timeout;
+    Game::_tickStateMachine();
+    EXPECT_EQ(Game::_currentState, 10);
+    EXPECT_EQ(Game::_lastTrigger, -1) << "a trigger posted before the timeout is lost";
+}
+
+TEST_F(FlowFixture, AStateWhoseTimeoutDoesNotHoldKeepsTheDeadlineItFound) {
+    flow.state(10, 0, 0, 0, 0, 1500);
+    flow.state(11, 0, 0, 0, 0, 4000);
+    flow.transition(109, 1, 10);
+    flow.transition(10, 1, 11);
+    flow.transition(11, CEvents::TIMEOUT, 12, NEVER_HOLDS);
+    start();
+    at(1000);
+    Game::_triggerNow(1);
+    Game::_triggerNow(1);
+    EXPECT_EQ(Game::_timeout, 2500);
+}
+
+// Coming back from a pause state enters the game state again: its enter
+// operation runs once more, its tick operation on every tick.
+TEST_F(FlowFixture, BackFromAPauseReentersTheStateAndItsTickRunsEveryTick) {
+    flow.state(33, IGNORE_PAUSE_OP, 0, NEXT_LEVEL_OP);
+    flow.transition(109, 1, 33);
+    flow.transition(33, 1, MAIN_MENU);
+    flow.transition(MAIN_MENU, 1, CTransitions::BACK);
+    start();
+    Game::_triggerNow(1);
+    for (int i = 0; i < 3; ++i) Game::_tickStateMachine();
+    EXPECT_EQ(Game::currentLevel_levelNumberInSet, 3);
+    Game::_triggerNow(1);
+    Game::_ignorePauseEvents = false;
+    Game::_triggerNow(1);
+    EXPECT_EQ(Game::_currentState, 33);
+    EXPECT_TRUE(Game::_ignorePauseEvents);
+}
+
+} // namespace
