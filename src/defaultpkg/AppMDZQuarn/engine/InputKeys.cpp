@@ -1,5 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/InputKeys.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/TestFacilityCodes.h"
+
 namespace defaultpkg::quarn {
 
 namespace {
@@ -26,14 +28,6 @@ int KeyInput::gameActionOf(int key) {
     return appCanvas ? appCanvas->getGameAction(key) : NO_ACTION;
 }
 
-void KeyInput::collectCheatDigit(int key) {
-    if (key == KEY_CLEAR_CODE) {
-        _cheatCode = 0;
-    } else if (key >= '0' && key <= '9') {
-        _cheatCode = static_cast<int>(static_cast<unsigned>(_cheatCode) << DIGIT_BITS) | (key - '0');
-    }
-}
-
 int KeyInput::_keyPressed(int key) {
     if (key == NO_KEY) return 0;
     _lastKeyPressTime = _clock->getTime();
@@ -51,7 +45,7 @@ int KeyInput::_keyPressed(int key) {
         _actions |= actionBit(action);
         _actionReleases &= ~actionBit(action);
     }
-    collectCheatDigit(key);
+    TestFacilityCodes::collectCheatKey(key);
     if (_lastTrigger != NO_TRIGGER) {
         int result = _triggerNow(_lastTrigger);
         if (result != 0) return result;

@@ -8,7 +8,7 @@
 namespace defaultpkg::quarn {
 
 // Keys as the canvas reports them: the sets of keys and game actions held,
-// the test facility's digits, and the triggers a key press fires at once.
+// the test facility's code keys, and the triggers a key press fires at once.
 struct KeyInput : StateFlow, TestFacility {
     static constexpr int NO_KEY = 0;
     static constexpr int LOWEST_KEY = -255;
@@ -16,9 +16,6 @@ struct KeyInput : StateFlow, TestFacility {
     static constexpr int KEY_BITS_MASK = 511;
     static constexpr int FIRE = 8; // the canvas's fire action
     static constexpr int NO_ACTION = 0;
-    static constexpr int KEY_CLEAR_CODE = '*';
-    static constexpr int KEY_ENTER_CODE = '#';
-    static constexpr int DIGIT_BITS = 4;
     // Control bits of a list or text box.
     static constexpr int CONTROL_UP = 1;
     static constexpr int CONTROL_DOWN = 4;
@@ -39,7 +36,6 @@ private:
     static void setKeyBit(const ArrayReference<byte>& keys, int key, bool on);
     static bool keyBit(const ArrayReference<byte>& keys, int key);
     static int gameActionOf(int key);
-    static void collectCheatDigit(int key);
 };
 
 } // namespace defaultpkg::quarn
