@@ -11,7 +11,6 @@ namespace packer {
 namespace {
 
 constexpr int HEADER_BYTES = 3;
-constexpr int STYLE_RECORD_BYTES = 8;
 constexpr char16_t INLINE_OUTFIT = 0xE000, WORD_STYLE_END = 0xF000, TAB = 0xF001, PARAGRAPH_FLAG = 0xF002,
                    PAGE_BREAK = 0xF003, PARAGRAPH_END = 0xF004, VISIBLE_HYPHEN = 0xF006, SOFT_HYPHEN = 0xF007,
                    ZERO_WIDTH_BREAK = 0xF008, NO_BREAK_SPACE = 0xF009, PARAGRAPH_STYLE = 0xF100,
