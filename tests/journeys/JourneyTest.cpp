@@ -1,6 +1,9 @@
 #include "robot/GameRobot.h"
 
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
+#include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
+#include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
 #include "defaultpkg/Constants.h"
 #include "support/ScratchFolder.h"
 
@@ -23,6 +26,22 @@ using glorp_driver::GameDriver;
 using glorp_robot::GameRobot;
 using testing_support::ScratchFolder;
 using Game = defaultpkg::AppMDZQuarn;
+using Requests = defaultpkg::quarn::ResourcesInUse;
+using Choice = defaultpkg::quarn::BuildingChoice;
+using Elements = defaultpkg::quarn::Elements;
+using Screens = defaultpkg::quarn::ScreenTemplates;
+
+// The flow must never ask for a picture, string or sound it has not loaded.
+void expectNoUnloadedRequests() {
+    EXPECT_EQ(Requests::unloadedRequestCount, 0)
+        << "first: kind " << Requests::firstUnloadedKind << ", id " << Requests::firstUnloadedId;
+}
+
+class JourneyTest : public testing::Test {
+protected:
+    void SetUp() override { Requests::forgetUnloadedRequests(); }
+    void TearDown() override { expectNoUnloadedRequests(); }
+};
 
 // From the main menu to the first garden's first room.
 void startFirstGarden(GameRobot& robot) {
@@ -42,13 +61,17 @@ void expectEveryFrameShown(const GameRobot& robot) {
 // driver; true when the child's checks all held.
 bool inOwnProcess(const std::function<bool()>& launch) {
     pid_t child = fork();
-    if (child == 0) std::_Exit(launch() && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
+    if (child == 0) {
+        bool held = launch();
+        expectNoUnloadedRequests();
+        std::_Exit(held && !testing::Test::HasFailure() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
            WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-TEST(JourneyTest, AFirstLaunchPlaysTheFirstGardenThroughTheTutorial) {
+TEST_F(JourneyTest, AFirstLaunchPlaysTheFirstGardenThroughTheTutorial) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
@@ -62,7 +85,7 @@ TEST(JourneyTest, AFirstLaunchPlaysTheFirstGardenThroughTheTutorial) {
     expectEveryFrameShown(robot);
 }
 
-TEST(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRestartsAndQuits) {
+TEST_F(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRestartsAndQuits) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
@@ -88,7 +111,7 @@ TEST(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRestar
     expectEveryFrameShown(robot);
 }
 
-TEST(JourneyTest, TheMenusOptionsHelpAndAboutAreReachedAndLeftByTouch) {
+TEST_F(JourneyTest, TheMenusOptionsHelpAndAboutAreReachedAndLeftByTouch) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
@@ -127,7 +150,7 @@ TEST(JourneyTest, TheMenusOptionsHelpAndAboutAreReachedAndLeftByTouch) {
     expectEveryFrameShown(robot);
 }
 
-TEST(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
+TEST_F(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
     ScratchFolder documents;
     ASSERT_TRUE(inOwnProcess([&] {
         GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
@@ -161,7 +184,7 @@ TEST(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
 }
 
 // Saves that cannot be read back or written are told and play goes on.
-TEST(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
+TEST_F(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
     ScratchFolder documents;
     ASSERT_TRUE(inOwnProcess([&] {
         GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
@@ -197,6 +220,70 @@ TEST(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
         EXPECT_TRUE(robot.seen().count(CStates::PROGRESS_NOT_SAVED));
         return played && robot.unshownStates().empty();
     }));
+}
+
+std::pair<int, int> centreOf(int64_t zone) {
+    return {Elements::elementX(zone) + Elements::elementWidth(zone) / 2,
+            Elements::elementY(zone) + Elements::elementHeight(zone) / 2};
+}
+
+// A swipe across the card's page, to the next card (leftwards) or back.
+void swipeCards(GameRobot& robot, bool toNext) {
+    auto [x, y] = centreOf(Screens::PAGE_ZONE);
+    int reach = toNext ? -150 : 150;
+    robot.swipe({{x, y}, {x + reach / 3, y}, {x + 2 * reach / 3, y}, {x + reach, y}});
+}
+
+// The slider's plus button, where the card's painter lays it out on the page box.
+std::pair<int, int> plusButton() {
+    int w = Elements::elementWidth(Screens::PAGE_BOX), h = Elements::elementHeight(Screens::PAGE_BOX);
+    int bar = (w * 90 - 8460) / 100;
+    int right = (w - bar) / 2 + bar;
+    return {Choice::PICTURE_X + right, h + Choice::BUTTON_ZONE_DY};
+}
+
+TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndStartsTheGarden) {
+    GameDriver game;
+    GameRobot robot(game);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    ASSERT_TRUE(robot.listItem(CCommands::PLAY));
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+    robot.frames(GameRobot::SECOND);
+    ASSERT_EQ(Game::selectedPage, 0);
+    ASSERT_TRUE(Choice::isLocked(1)) << "a first launch has only the first building open";
+
+    swipeCards(robot, true);
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+    robot.frames(GameRobot::SECOND);
+    EXPECT_EQ(Game::selectedPage, 1);
+    EXPECT_TRUE(robot.seen().count(CStates::CHOICE_PAGE_TURN));
+    robot.tap(centreOf(Screens::PAGE_ZONE).first, centreOf(Screens::PAGE_ZONE).second);
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_HELP));
+    EXPECT_FALSE(Game::building_displayOrangeBarHelp) << "the lock is explained";
+    ASSERT_TRUE(robot.primary());
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+    robot.frames(GameRobot::SECOND);
+    swipeCards(robot, false);
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+    robot.frames(GameRobot::SECOND);
+    ASSERT_EQ(Game::selectedPage, 0);
+
+    int level = Game::building_difficulty[0];
+    ASSERT_LT(level, Choice::highestLevel(0));
+    auto [x, y] = plusButton();
+    robot.tap(x, y);
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_HELP));
+    EXPECT_TRUE(Game::building_displayOrangeBarHelp) << "the difficulty is explained";
+    EXPECT_EQ(Game::building_difficulty[0], level + 1);
+    ASSERT_TRUE(robot.primary());
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
+
+    ASSERT_TRUE(robot.command(CCommands::SELECT));
+    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_CONFIRM));
+    ASSERT_TRUE(robot.command(CCommands::YES));
+    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+    EXPECT_EQ(Game::building_difficulty[0], level + 1);
+    expectEveryFrameShown(robot);
 }
 
 } // namespace
