@@ -5,6 +5,7 @@
 # and checks that it closed cleanly. A picture of the room is kept in the
 # folder given as the second argument, when there is one.
 set -eu
+. "$(dirname "$0")/virtual-display.sh"
 game="$1"
 keep="${2:-}"
 work=$(mktemp -d)
@@ -23,16 +24,8 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset SDL_VIDEODRIVER
-mkdir "$work/data"
-
-XDG_DATA_HOME="$work/data" "$game" >"$work/log" 2>&1 &
-game_pid=$!
+start_virtual_display 1024x768
+start_game
 window=$(xdotool search --sync --onlyvisible --name '^Glorpland 2$' | head -1)
 [ -n "$window" ] || fail "no window titled Glorpland 2"
 xdotool windowmove --sync "$window" 0 0

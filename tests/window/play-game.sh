@@ -4,6 +4,7 @@
 # that the game ended well. First, without any display, the game must say so
 # in one line and fail.
 set -eu
+. "$(dirname "$0")/virtual-display.sh"
 game="$1"
 close_window="$2"
 work=$(mktemp -d)
@@ -31,16 +32,9 @@ if [ "$status" -eq 0 ] || [ "$(grep -c '^glorpland: no display' "$work/nodisplay
     exit 1
 fi
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=":$(cat "$work/display")"
-export DISPLAY
-unset SDL_VIDEODRIVER
+start_virtual_display 1280x1024
 
-mkdir "$work/data"
-XDG_DATA_HOME="$work/data" "$game" >"$work/log" 2>&1 &
-game_pid=$!
+start_game
 
 window=""
 for _ in $(seq 300); do
