@@ -1,7 +1,5 @@
 #include "java/io/DataInputStream.h"
 
-#include <algorithm>
-
 namespace java::io {
 
 using com::tallowmere::memory::Array;
@@ -79,16 +77,20 @@ void DataInputStream::readFully(ByteArray b) {
     readFully(b, 0, b.length());
 }
 
-// A stream may deliver fewer bytes than asked for, an inflating one
-// whenever its window runs dry, so the read goes on until all have come or
-// the stream ends.
 void DataInputStream::readFully(ByteArray b, int off, int len) {
-    while (len > 0) {
-        int count = in->read(b, off, len);
+    readWhole(b, off, len);
+}
+
+// A source need not hand out all that was asked in one read, so the read
+// goes on until all have come or the source ends.
+int DataInputStream::readWhole(ByteArray b, int off, int len) {
+    int total = 0;
+    while (total < len) {
+        int count = in->read(b, off + total, len - total);
         if (count <= 0) break;
-        off += count;
-        len -= count;
+        total += count;
     }
+    return total;
 }
 
 int DataInputStream::readInt() {
@@ -123,7 +125,7 @@ Reference<String> DataInputStream::readUTF() {
     int byteCount = readUnsignedShort();
     if (byteCount == 0) return new String();
     ByteArray bytes = new Array<char>(byteCount);
-    int delivered = std::clamp(in->read(bytes), 0, byteCount);
+    int delivered = readWhole(bytes, 0, byteCount);
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
 
     com::tallowmere::memory::ArrayReference<char16_t> units = new Array<char16_t>(delivered);

@@ -25,7 +25,8 @@ public:
     bool readBoolean() override;
     char readByte() override;
     char16_t readChar() override;
-    // One range read of the source; whatever it leaves unread in b stays.
+    // Reads on until len bytes have come or the source ends; places of b that
+    // got no byte keep what they held.
     void readFully(ByteArray b) override;
     void readFully(ByteArray b, int off, int len) override;
     int readInt() override;
@@ -37,6 +38,10 @@ public:
     int skipBytes(int n) override;
 
     com::tallowmere::memory::Reference<InputStream> in;
+
+private:
+    // The count of bytes that came, len unless the source ended first.
+    int readWhole(ByteArray b, int off, int len);
 };
 
 } // namespace java::io

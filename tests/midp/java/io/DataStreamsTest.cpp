@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -139,6 +140,25 @@ TEST(DataStreams, ReadFullyAndSkipBytesGoToTheSource) {
     EXPECT_EQ(in->skipBytes(2), 2);
     in->readFully(buffer);
     EXPECT_EQ(glorp_test::bytesOf(buffer, 4), (Bytes{5, 6, 2, 9}));
+}
+
+// An array source whose range reads hand out two bytes at the most.
+class TrickleSource : public ByteArrayInputStream {
+public:
+    using ByteArrayInputStream::ByteArrayInputStream;
+    using ByteArrayInputStream::read;
+    int read(java::io::ByteArray b, int off, int len) override {
+        return ByteArrayInputStream::read(b, off, std::min(len, 2));
+    }
+};
+
+TEST(DataStreams, WholeCountReadsGoOnPastShortDeliveries) {
+    Reference<DataInputStream> in = new DataInputStream(
+        new TrickleSource(byteArray({0x00, 0x05, 0x41, 0xC3, 0xA9, 0x42, 0x43, 1, 2, 3, 4, 5})));
+    EXPECT_EQ(unitsOf(in->readUTF()), u"A\u00E9BC");
+    java::io::ByteArray buffer = byteArray({9, 9, 9, 9, 9, 9});
+    in->readFully(buffer);
+    EXPECT_EQ(glorp_test::bytesOf(buffer, 6), (Bytes{1, 2, 3, 4, 5, 9}));
 }
 
 TEST(DataStreams, WrappersCloseWhatTheyWrapOnce) {

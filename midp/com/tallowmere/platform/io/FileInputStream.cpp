@@ -45,6 +45,16 @@ void FileInputStream::fileEnded() {
     buffered = 0;
 }
 
+// Counts the bytes handed out of those wanted; fewer means the file ended.
+int FileInputStream::delivered(int total, int wanted) {
+    if (total < wanted) {
+        fileEnded();
+    } else {
+        remaining -= total;
+    }
+    return total;
+}
+
 int FileInputStream::takeBuffered(char* into, int count) {
     int taken = std::min(count, buffered);
     std::memcpy(into, buffer + bufferPosition, taken);
@@ -76,17 +86,8 @@ int FileInputStream::read(java::io::ByteArray b, int off, int len) {
     if (len <= 0 || !stream) return 0;
     int wanted = std::min(len, remaining);
     int total = takeBuffered(b.data() + off, wanted);
-    if (total < wanted) {
-        int asked = wanted - total;
-        int got = static_cast<int>(stream->read(b.data() + off + total, asked));
-        total += got;
-        if (got < asked) {
-            fileEnded();
-            return total;
-        }
-    }
-    remaining -= total;
-    return total;
+    if (total < wanted) total += static_cast<int>(stream->read(b.data() + off + total, wanted - total));
+    return delivered(total, wanted);
 }
 
 long long FileInputStream::skip(long long n) {
@@ -95,17 +96,8 @@ long long FileInputStream::skip(long long n) {
     int total = std::min(wanted, buffered);
     bufferPosition += total;
     buffered -= total;
-    if (total < wanted) {
-        int asked = wanted - total;
-        int got = static_cast<int>(stream->skip(asked));
-        total += got;
-        if (got < asked) {
-            fileEnded();
-            return total;
-        }
-    }
-    remaining -= total;
-    return total;
+    if (total < wanted) total += static_cast<int>(stream->skip(wanted - total));
+    return delivered(total, wanted);
 }
 
 } // namespace com::tallowmere::platform::io

@@ -42,6 +42,7 @@ public:
 private:
     int takeBuffered(char* into, int count);
     void fileEnded();
+    int delivered(int total, int wanted);
 };
 
 } // namespace com::tallowmere::platform::io
