@@ -97,6 +97,19 @@ TEST_F(RecordStores, AppendForAnIdPastTheLast) {
     EXPECT_EQ(record(*store, 3), "three");
 }
 
+// Two objects on one store: neither's append overwrites a record the other
+// added since it was opened.
+TEST_F(RecordStores, AppendAfterTheRecordsTheFileHolds) {
+    Reference<RecordStore> early = open();
+    Reference<RecordStore> late = open();
+    EXPECT_EQ(late->addRecord(bytes("late"), 0, 4), 1);
+    EXPECT_EQ(early->addRecord(bytes("early"), 0, 5), 2);
+    Reference<RecordStore> reopened = open(false);
+    EXPECT_EQ(reopened->getNumRecords(), 2);
+    EXPECT_EQ(record(*reopened, 1), "late");
+    EXPECT_EQ(record(*reopened, 2), "early");
+}
+
 TEST_F(RecordStores, GiveEachRecordByIdAndWhatFitsOfIt) {
     Reference<RecordStore> store = open();
     store->addRecord(bytes("first"), 0, 5);
