@@ -1,6 +1,7 @@
 #include "defaultpkg/CirrowGraphics.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Elements.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/Config.h"
 #include "defaultpkg/FormattedString.h"
@@ -14,6 +15,7 @@ namespace defaultpkg {
 
 using com::tallowmere::memory::Reference;
 using java::lang::String;
+using quarn::Elements;
 
 namespace {
 
@@ -22,20 +24,6 @@ constexpr int OPAQUE = int(0xFF000000);
 constexpr int RGB_MASK = 0xFFFFFF;
 constexpr int TOP_LEFT =
     javax::microedition::lcdui::Graphics::TOP | javax::microedition::lcdui::Graphics::LEFT;
-
-// Element rectangles pack x and y as signed and the sizes as unsigned 16 bits.
-int packedX(int64_t e) {
-    return int16_t(uint64_t(e) >> 48);
-}
-int packedY(int64_t e) {
-    return int16_t(uint64_t(e) >> 32);
-}
-int packedWidth(int64_t e) {
-    return int(uint64_t(e) >> 16) & 0xFFFF;
-}
-int packedHeight(int64_t e) {
-    return int(uint64_t(e)) & 0xFFFF;
-}
 
 } // namespace
 
@@ -72,16 +60,17 @@ void CirrowGraphics::_initElementStack() {
 }
 
 void CirrowGraphics::enterElement(int64_t e) {
-    _enterElement(packedX(e), packedY(e), packedWidth(e), packedHeight(e), 0, 0, CLIP_INTERSECT);
+    enterElement(e, 0, 0, CLIP_INTERSECT);
 }
 void CirrowGraphics::enterElement(int64_t e, int dx, int dy) {
-    _enterElement(packedX(e), packedY(e), packedWidth(e), packedHeight(e), dx, dy, CLIP_INTERSECT);
+    enterElement(e, dx, dy, CLIP_INTERSECT);
 }
 void CirrowGraphics::enterElement(int64_t e, int mode) {
-    _enterElement(packedX(e), packedY(e), packedWidth(e), packedHeight(e), 0, 0, mode);
+    enterElement(e, 0, 0, mode);
 }
 void CirrowGraphics::enterElement(int64_t e, int dx, int dy, int mode) {
-    _enterElement(packedX(e), packedY(e), packedWidth(e), packedHeight(e), dx, dy, mode);
+    _enterElement(Elements::elementX(e), Elements::elementY(e), Elements::elementWidth(e),
+                  Elements::elementHeight(e), dx, dy, mode);
 }
 
 // Element rectangles are layout coordinates: the enclosing element moves

@@ -83,6 +83,36 @@ TEST_F(FormattedStringTest, LineMetricsParagraphsAndGrowth) {
     EXPECT_EQ(hanging.getLineWidth(1), 12 + 4 * LETTER + 3 * SPACING); // indented by the tab size
 }
 
+// An inline picture is drawn where the last glyph ended, on the line's
+// baseline, by its own anchor: with "bottom left" its tile box stands on the
+// baseline, and it advances the pen by the tile width.
+TEST_F(FormattedStringTest, InlinePictureStandsOnTheBaselineAfterTheGlyphBefore) {
+    FormattedString f(WIDE, FormattedString::UNBOUNDED, str(u"A\uE002A"));
+    ASSERT_EQ(f.getLineCount(), 1);
+    constexpr int ICON_TILE = 12, TILE_HEIGHT = 10;
+    const int left = 3; // the default style's left padding
+    EXPECT_EQ(f.getLineWidth(0), left + LETTER + ICON_TILE + LETTER);
+    f.drawString(g, 100, 100);
+    drawPending();
+    const int baseline = 100 + f.getLineBaselineY(0);
+    const int icon = 100 + left + LETTER; // the right edge of the 'A', without its letter spacing
+    struct Probe {
+        const char* what;
+        int x, y;
+        uint32_t colour;
+    };
+    const Probe probes[] = {
+        {"the letter before", icon - LETTER, baseline - 1, 0xFFFFFF},
+        {"the gap of its letter spacing", icon - 1, baseline - 1, 0x000000},
+        {"the picture's left column", icon, baseline - 1, 0x00FF00},
+        {"the picture's top row, a tile height above the baseline", icon, baseline - TILE_HEIGHT, 0x00FF00},
+        {"nothing above the tile", icon, baseline - TILE_HEIGHT - 1, 0x000000},
+        {"the picture's right column", icon + ICON_TILE - 1, baseline - 5, 0x00FF00},
+        {"the letter after, one tile on", icon + ICON_TILE, baseline - 5, 0xFFFFFF},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(pixel(p.x, p.y), p.colour) << p.what;
+}
+
 TEST_F(FormattedStringTest, DrawsRichText) {
     std::u16string rich = u"Plain \uF208green\uF000 words \uE002 icon~\uF004"
                           u"\uF109Centred\uF004"

@@ -9,9 +9,47 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int ARROW_STATES[] = {2,  3,  6,  7,  8,  10, 13, 16, 17,  18,  19,  20, 21,
-                                22, 24, 25, 26, 27, 28, 40, 41, 46,  48,  62,  63, 77,
-                                79, 80, 81, 88, 89, 91, 92, 95, 101, 102, 103, 108};
+using S = StateNames;
+
+// States 8, 40, 41 and 92 have no place in the flow.
+constexpr int ARROW_STATES[] = {S::ABOUT,
+                                S::ABOUT_PAGE_TURN,
+                                S::MORE_GAMES_QUESTION,
+                                S::MORE_GAMES_NOTICE,
+                                8,
+                                S::CHOICE_CONFIRM_OUT,
+                                S::CHOICE_HELP_OUT,
+                                S::CHOICE_CONFIRM_IN,
+                                S::CHOICE_HELP_IN,
+                                S::CHOICE_HELP,
+                                S::CHOICE_CONFIRM,
+                                S::CHOICE_FIRST_VOICE_OUT,
+                                S::CHOICE_SECOND_VOICE_IN,
+                                S::CHOICE_SECOND_VOICE,
+                                S::BUILDING_COMMENT,
+                                S::BUILDING_COMMENT_OUT,
+                                S::SECOND_COMMENT_IN,
+                                S::COMMENT_AT_REST,
+                                S::RANKING_COMMENT,
+                                40,
+                                41,
+                                S::COMMENT_TO_RANKS,
+                                S::EASY_MODE_NO_RANKS,
+                                S::HELP,
+                                S::HELP_PAGE_TURN,
+                                S::RESET_QUESTION,
+                                S::EASY_MODE_FADE_IN,
+                                S::EASY_MODE_EXPLAINED,
+                                S::EASY_MODE_OUT,
+                                S::RESTART_QUESTION,
+                                S::RESTARTING,
+                                S::QUIT_QUESTION,
+                                92,
+                                S::CHOICE_TO_GAME,
+                                S::SETTINGS_NOT_SAVED,
+                                S::QUITTING,
+                                S::GIVING_UP,
+                                S::PROGRESS_NOT_SAVED};
 
 CirrowGraphics& facade() {
     return *Application::graphics;

@@ -12,7 +12,11 @@ struct Icon {
     int command, outfit, size;
 };
 
-const Icon ICONS[] = {{2, 9, 72}, {7, 9, 72}, {8, 9, 72}, {9, 10, 51}, {12, 11, 30}};
+const Icon ICONS[] = {{2, OutfitNames::ICON_BACK, 72},
+                      {CommandNames::BACK, OutfitNames::ICON_BACK, 72},
+                      {8, OutfitNames::ICON_BACK, 72},
+                      {9, 10, 51},
+                      {CommandNames::PAUSE, OutfitNames::ICON_PAUSE, 30}};
 
 const Icon* iconFor(int command) {
     for (const Icon& icon : ICONS)

@@ -19,8 +19,8 @@ struct Buttons : Softkeys, Boxes {
     static constexpr int LIST_SOFTKEYS = 0x1000000;
     static constexpr int POINTER_TEXT_BUTTON = 0x2000000;
     static constexpr int PLATE_THEME = 11;
-    static constexpr int BUTTON_FONT = 1;
-    static constexpr int PRESSED_BUTTON_FONT = 2;
+    static constexpr int BUTTON_FONT = FontNames::BUTTON;
+    static constexpr int PRESSED_BUTTON_FONT = FontNames::BUTTON_PRESSED;
     static constexpr int ICON_X = 8;
     static constexpr int ICON_Y = 716;
     static constexpr int ICON_EXTRA_WIDTH = 34;
@@ -34,7 +34,7 @@ struct Buttons : Softkeys, Boxes {
     static constexpr int64_t SECTION_FORWARD = 865LL << 48 | 152LL << 32 | 44LL << 16 | 46;
     static constexpr int SECTION_TITLE_DX = -5;
     static constexpr int SECTION_ARROW_DX = 32; // each arrow stands this far further out
-    static constexpr int SECTION_TITLE_FONT = 0;
+    static constexpr int SECTION_TITLE_FONT = FontNames::TITLE;
     static constexpr int TOP_CENTRED = 17;
 
     static bool paintButtons(int theme, bool raised) {

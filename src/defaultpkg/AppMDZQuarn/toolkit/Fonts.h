@@ -9,8 +9,8 @@ namespace defaultpkg::quarn {
 struct Fonts : Text {
     static constexpr int FONT_RESOURCE_HEADER_BYTES = 3;
     static constexpr int BITMAP_FONT_COUNT = 6;
-    static constexpr int SYSTEM_FONT_BLACK = 6;
-    static constexpr int SYSTEM_FONT_WHITE = 7;
+    static constexpr int SYSTEM_FONT_BLACK = FontNames::SYSTEM_BLACK;
+    static constexpr int SYSTEM_FONT_WHITE = FontNames::SYSTEM_WHITE;
     static constexpr int STYLES_RESOURCE_HEADER_BYTES = 3;
     static constexpr int STYLE_BYTES = 8;
     static constexpr int STYLE_RECORD_BYTES = 9; // the style, then its callback flags

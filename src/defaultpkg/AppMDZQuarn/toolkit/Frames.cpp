@@ -16,7 +16,12 @@ constexpr int QUARTER = 128;
 constexpr int STYLE_ONE = 1;
 constexpr int STYLE_TWO = 2;
 
-enum FrameOutfit : int { CORNERS = 15, EDGES = 16, WHITE_CORNERS = 18, WHITE_EDGES = 19 };
+enum FrameOutfit : int {
+    CORNERS = OutfitNames::PANEL_CORNERS,
+    EDGES = OutfitNames::PANEL_EDGES,
+    WHITE_CORNERS = OutfitNames::CHART_PANEL_CORNERS,
+    WHITE_EDGES = OutfitNames::CHART_PANEL_EDGES
+};
 enum Corner : int { TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT };
 enum Edge : int { TOP_EDGE = 0, LEFT_EDGE = 2, RIGHT_EDGE = 3, BOTTOM_EDGE = 5 };
 
@@ -282,7 +287,10 @@ void Frames::drawArrow(int direction, bool pressed, bool variant) {
     struct Arrow {
         int direction, withVariant, plain;
     };
-    static const Arrow arrows[] = {{UP, 2, 4}, {RIGHT, 1, 7}, {DOWN, 3, 5}, {LEFT, 0, 6}};
+    static const Arrow arrows[] = {{UP, 2, OutfitNames::ARROW_LINE_UP},
+                                   {RIGHT, 1, OutfitNames::ARROW_PAGE_NEXT},
+                                   {DOWN, 3, OutfitNames::ARROW_LINE_DOWN},
+                                   {LEFT, 0, OutfitNames::ARROW_PAGE_BACK}};
     CirrowGraphics& g = facade();
     for (const Arrow& arrow : arrows) {
         if (arrow.direction != direction) continue;

@@ -14,18 +14,18 @@ namespace defaultpkg::quarn {
 // element: decorated plates, outfit bars, shaded strips, rounded fills, the
 // loading indicator, and the frames of text boxes with their animations.
 struct Frames : Controls, StateMachine, Images, MenuLook {
-    static constexpr int BAR_OUTFIT = 12;
-    static constexpr int BAR_TILE = 54; // every bar outfit's tile width
+    static constexpr int BAR_OUTFIT = OutfitNames::BAR_BUTTON; // the first of the bars
+    static constexpr int BAR_TILE = 54;                        // every bar outfit's tile width
     static constexpr int BAR_EXTRA_WIDTH = 75;
-    static constexpr int SPINNER_BACK = 29;
-    static constexpr int SPINNER_FRONT = 30;
+    static constexpr int SPINNER_BACK = OutfitNames::SPINNER_RING;
+    static constexpr int SPINNER_FRONT = OutfitNames::SPINNER_FIREFLY;
     static constexpr int SPINNER_DELAY = 500;
     static constexpr int ALERT_THEME = 12;
     static constexpr int ALERT_GREY = 0xD0D0D0;
     static constexpr int ALERT_DARK_BLUE = 0x031C49;
     static constexpr int ALERT_BLUE = 0x0949BD;
     static constexpr int WHITE = 0xFFFFFF;
-    static constexpr int INTERIOR_OUTFIT = 17;
+    static constexpr int INTERIOR_OUTFIT = OutfitNames::PANEL_INTERIOR;
     static constexpr int ZOOM_START = 82;
     static constexpr int WHITE_ZOOM_START = 150;
     static constexpr int SLIDE_DISTANCE = 2048;

@@ -13,27 +13,35 @@ struct ListItems : Widgets, StateFlow, Elements {
     static constexpr int LAYOUT_COUNT = 4;
     static constexpr int LAYOUT_SLOTS = 18;
     static constexpr int ITEM_SLOT = 3;
-    static constexpr int PAGE_COMMAND = 11;
+    static constexpr int PAGE_COMMAND = CommandNames::NEXT_PAGE;
     static constexpr int NO_SELECT_COMMAND = -128;
     static constexpr int ITEM_TOUCH_MARGIN = 64;
-    enum ListState : int { OPTIONS_LIST = 4, PAUSE_LIST = 5, MAIN_MENU_LIST = 29 };
+    enum ListState : int {
+        OPTIONS_LIST = StateNames::OPTIONS,
+        PAUSE_LIST = StateNames::PAUSE_MENU,
+        MAIN_MENU_LIST = StateNames::MAIN_MENU
+    };
     enum Layout : int { MAIN_MENU_LAYOUT = 0, VERTICAL_LIST_LAYOUT = 2 };
     enum Slot : int { LABEL_SLOT = 5, LABEL_MULTI_LINE_SLOT = 6, BAR_SLOT = 13, BAR_MULTI_LINE_SLOT = 14 };
     enum Command : int {
         SOUND_COMMAND = 27,
-        MUSIC_COMMAND = 28,
-        EFFECTS_COMMAND = 29,
-        EASY_MODE_COMMAND = 30,
-        MORE_GAMES_COMMAND = 38
+        MUSIC_COMMAND = CommandNames::MUSIC,
+        EFFECTS_COMMAND = CommandNames::EFFECTS,
+        EASY_MODE_COMMAND = CommandNames::EASY_MODE,
+        MORE_GAMES_COMMAND = CommandNames::MORE_GAMES
     };
-    enum StringId : int { EASY_MODE_LABEL = 51, WORD_ON = 308, WORD_OFF = 309 };
+    enum StringId : int {
+        EASY_MODE_LABEL = StringNames::EASY_MODE_LABEL,
+        WORD_ON = StringNames::WORD_ON,
+        WORD_OFF = StringNames::WORD_OFF
+    };
     static constexpr int SELECTION_YELLOW = 0xEDE408;
     static constexpr int SELECTED_ITEM_WIDTH = 82;
     static constexpr int CENTRED = 3;
-    static constexpr int INACTIVE_ITEM_FONT = 0;
-    static constexpr int OTHER_INACTIVE_ITEM_FONT = 4;
-    static constexpr int ITEM_FONT = 1;
-    static constexpr int SELECTED_ITEM_FONT = 2;
+    static constexpr int INACTIVE_ITEM_FONT = FontNames::TITLE;
+    static constexpr int OTHER_INACTIVE_ITEM_FONT = FontNames::BODY_LIGHT;
+    static constexpr int ITEM_FONT = FontNames::BUTTON;
+    static constexpr int SELECTED_ITEM_FONT = FontNames::BUTTON_PRESSED;
 
     static void _initComponentSupport();
     static void initUIList();

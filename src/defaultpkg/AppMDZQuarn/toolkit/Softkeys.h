@@ -27,8 +27,8 @@ struct Softkeys : Elements {
     static constexpr int PRIMARY_Y = 628;
     static constexpr int SECONDARY_Y = 678;
     static constexpr int LABEL_MARGIN = 70; // the touch zone around a label; the bar is 5 px wider
-    static constexpr int SOFTKEY_FONT = 1;
-    static constexpr int SOFTKEY_PRESSED_INDEX = 1;
+    static constexpr int SOFTKEY_FONT = FontNames::BUTTON;
+    static constexpr int SOFTKEY_PRESSED_INDEX = OutfitNames::BAR_BUTTON_PRESSED - OutfitNames::BAR_BUTTON;
     static constexpr int CENTRED = 3;
     static constexpr int SLIDE_TIME = 200;
     static constexpr int SLIDE_DISTANCE = 92;
@@ -38,7 +38,7 @@ struct Softkeys : Elements {
 
     static constexpr int64_t TITLE_LINE = 4LL << 48 | 2LL << 32 | 1016LL << 16 | 52;
     static constexpr int TITLE_LINE_DY = 8;
-    static constexpr int TITLE_FONT = 0;
+    static constexpr int TITLE_FONT = FontNames::TITLE;
     static constexpr int SYSTEM_FONT_THEME = 11;
 
     static int primaryCommand();
