@@ -25,7 +25,7 @@ TEST(Launch, AFirstLaunchShowsTheSplashesThenTheMainMenuEveryFrameWhole) {
         if (!game.lastFramePresented()) ++framesNotShown;
     }
     EXPECT_EQ(game.state(), MAIN_MENU) << testing::PrintToString(states);
-    EXPECT_NE(std::find(states.begin(), states.end(), Game::SPLASH_SCREENS), states.end())
+    EXPECT_NE(std::find(states.begin(), states.end(), defaultpkg::CStates::SPLASHES), states.end())
         << testing::PrintToString(states);
     EXPECT_EQ(framesNotShown, 0) << "a frame that draws less than the screen is never shown";
 }

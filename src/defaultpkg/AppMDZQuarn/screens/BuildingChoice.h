@@ -26,7 +26,7 @@ struct BuildingChoice : CommentScreens, TextPages {
     static constexpr int CARD_SLIDE_MS = 100;
     static constexpr int LOCK_BOB = 6;
     static constexpr int LOCK_BOB_SPEED_PERCENT = 80; // one bob per 640 ms
-    static constexpr int LOCKED_CARD_COMMAND = 60;
+    static constexpr int LOCKED_CARD_COMMAND = CCommands::LOCKED_BUILDING_TAP;
     static constexpr int PUFF_LAST_FRAME = 4;
     static constexpr int TOP_DIFFICULTY = 4;
     static constexpr int LEVELS = 5;

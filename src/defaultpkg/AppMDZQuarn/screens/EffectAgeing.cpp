@@ -1,16 +1,12 @@
 #include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 
-#include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 #include "defaultpkg/Constants.h"
 
 namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int BANNER = 1;
-constexpr int FREED_BURST = 2;
 constexpr int FREE = -1;
-constexpr int TEXT_SLOTS = 4;
 
 } // namespace
 
@@ -23,37 +19,33 @@ int EffectAgeing::bannerTime(int id) {
 }
 
 int EffectAgeing::displayTime(int slot) {
-    if (fxType[slot] == FREED_BURST) return 264;
+    if (fxType[slot] == FX_FREED_BURST) return FX_FREED_BURST_MS;
     int time = bannerTime(fxPar1[slot]);
     return time < 0 ? STAYS : time;
 }
 
+int64_t EffectAgeing::progressOf(int slot, int now) {
+    int elapsed = now - fxStartTime[slot];
+    if (elapsed < 0) return FX_WAITING;
+    int duration = displayTime(slot);
+    return duration == STAYS ? 0 : (int64_t(elapsed) << 10) / duration;
+}
+
+void EffectAgeing::endEffect(int slot) {
+    if (fxType[slot] == FX_BANNER) {
+        if (fxPar3[slot] >= 0) fxCoolMessageString[fxPar3[slot]] = nullptr;
+        --fxCoolMessagesRunning;
+        --heavyEffectCount;
+    }
+    --effectCount;
+    fxType[slot] = FREE;
+}
+
 void EffectAgeing::ageEffects() {
     if (!fxType) return;
-    int now = gameTickAbsolute * TICK_MS;
-    for (int slot = 15; slot >= 0; --slot) {
-        if (fxType[slot] <= 0) continue;
-        int elapsed = now - fxStartTime[slot];
-        if (elapsed < 0) continue;
-        int duration = displayTime(slot);
-        if (duration == STAYS || (int64_t(elapsed) << 10) / duration < FULL_PROGRESS) {
-            int textSlot = fxPar3[slot];
-            bool shown = fxType[slot] == BANNER && textSlot >= 0 && textSlot < TEXT_SLOTS &&
-                         fxCoolMessageString[textSlot];
-            if (shown && fxPar2[slot] >= 0) {
-                SoundEffects::playSoundEffect(fxPar2[slot], 100);
-                fxPar2[slot] = -1;
-            }
-            continue;
-        }
-        if (fxType[slot] == BANNER) {
-            if (fxPar3[slot] >= 0) fxCoolMessageString[fxPar3[slot]] = nullptr;
-            --fxCoolMessagesRunning;
-            --heavyEffectCount;
-        }
-        --effectCount;
-        fxType[slot] = FREE;
-    }
+    int now = effectClock();
+    for (int slot = fxType.length() - 1; slot >= 0; --slot)
+        if (fxType[slot] > 0 && progressOf(slot, now) >= FULL_PROGRESS) endEffect(slot);
 }
 
 } // namespace defaultpkg::quarn

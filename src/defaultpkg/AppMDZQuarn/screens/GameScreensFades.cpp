@@ -9,17 +9,18 @@ void GameScreensFades::paintClosingOverGame() {
     int t = FlowRules::timeInState();
     paintScreen_Game(IN_GAME, NO_SHADE);
     paintComment(t, t, 0, 2, 0, true);
-    if (gameState == GAME_PAUSED) Softkeys::paintTitleBarByTheme(loadedText(PAUSED_TITLE), IN_GAME, 0);
-    paintShade(g(), 2, IRIS_CLOSES);
+    if (gameState == GAME_PAUSED) Softkeys::paintTitleBarByTheme(string(CStrings::PAUSE_TITLE), IN_GAME, 0);
+    paintShade(g(), GAME_SHADE_COLOUR, IRIS_CLOSES);
     postDoneAfter(QUIT_FADE_MS);
 }
 
 void GameScreensFades::paintState_FadeInRestartConfirm() {
     // The darkening's own move-on is early for this screen: its frame takes longer.
     int posted = _lastTrigger;
-    paintFadeInComment(loadedText(PAUSED_TITLE));
+    paintFadeInComment(string(CStrings::PAUSE_TITLE));
     _lastTrigger = posted;
-    Frames::paintTextBoxBackground(2, false, false, CONFIRM_BOX, 0, 0, Frames::ZOOM, -CONFIRM_FADE_MS, -1);
+    Frames::paintTextBoxBackground(MENU_FRAME, false, false, PAGE_BOX, 0, 0, Frames::ZOOM, -CONFIRM_FADE_MS,
+                                   NO_SOURCE);
     postDoneAfter(CONFIRM_FADE_MS);
 }
 

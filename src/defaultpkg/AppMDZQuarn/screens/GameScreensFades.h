@@ -2,8 +2,6 @@
 
 #include "defaultpkg/AppMDZQuarn/screens/CommentScreens.h"
 
-#include <cstdint>
-
 namespace defaultpkg::quarn {
 
 // The fades over the game when a building is restarted or left: the keeper
@@ -12,8 +10,6 @@ namespace defaultpkg::quarn {
 struct GameScreensFades : CommentScreens {
     static constexpr int QUIT_FADE_MS = 1000;
     static constexpr int CONFIRM_FADE_MS = 300;
-    static constexpr int PAUSED_TITLE = 285;
-    static constexpr int64_t CONFIRM_BOX = int64_t(139) << 48 | int64_t(90) << 32 | 745 << 16 | 596;
 
     static void paintState_RestartBuilding() { paintClosingOverGame(); }
     static void paintState_ToQuitToMenu() { paintClosingOverGame(); }

@@ -35,7 +35,7 @@ void GameViewport::paintViewportElement(int shade) {
             for (int level = roomNumLevels - 1; level >= 0; --level)
                 paintMazeElementForLevel(level, g, debug_showMaze, true);
     }
-    paintShade(g, 2, shade);
+    paintShade(g, GAME_SHADE_COLOUR, shade);
 }
 
 // The exits between the mazes still to be played, the paths, the final exit

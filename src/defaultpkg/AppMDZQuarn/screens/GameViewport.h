@@ -75,20 +75,20 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     // Paths: the plan being walked and drawn, and the trail walked.
     enum PathVariant : int { TRAIL_GREEN = 0, PLAN_COMMITTED = 3, PLAN_DRAWN = 4, NO_VARIANT = -1 };
     enum PathShape : int {
-        START_UP = 228,
-        START_RIGHT = 233,
-        START_DOWN = 238,
-        START_LEFT = 243,
-        END_MOVING_UP = 248,
-        END_MOVING_RIGHT = 253,
-        END_MOVING_DOWN = 258,
-        END_MOVING_LEFT = 263,
-        CORNER_BOTTOM_LEFT = 268,
-        CORNER_TOP_LEFT = 273,
-        CORNER_TOP_RIGHT = 278,
-        CORNER_BOTTOM_RIGHT = 283,
-        STRAIGHT_ACROSS = 288,
-        STRAIGHT_DOWN = 293,
+        START_UP = OutfitNames::PATH_START_UP_GREEN,
+        START_RIGHT = OutfitNames::PATH_START_RIGHT_GREEN,
+        START_DOWN = OutfitNames::PATH_START_DOWN_GREEN,
+        START_LEFT = OutfitNames::PATH_START_LEFT_GREEN,
+        END_MOVING_UP = OutfitNames::PATH_END_FROM_BELOW_WALKING - PLAN_COMMITTED,
+        END_MOVING_RIGHT = OutfitNames::PATH_END_FROM_LEFT_WALKING - PLAN_COMMITTED,
+        END_MOVING_DOWN = OutfitNames::PATH_END_FROM_ABOVE_WALKING - PLAN_COMMITTED,
+        END_MOVING_LEFT = OutfitNames::PATH_END_FROM_RIGHT_WALKING - PLAN_COMMITTED,
+        CORNER_BOTTOM_LEFT = OutfitNames::PATH_CORNER_BOTTOM_LEFT_GREEN,
+        CORNER_TOP_LEFT = OutfitNames::PATH_CORNER_TOP_LEFT_GREEN,
+        CORNER_TOP_RIGHT = OutfitNames::PATH_CORNER_TOP_RIGHT_GREEN,
+        CORNER_BOTTOM_RIGHT = OutfitNames::PATH_CORNER_BOTTOM_RIGHT_GREEN,
+        STRAIGHT_ACROSS = OutfitNames::PATH_ACROSS_GREEN,
+        STRAIGHT_DOWN = OutfitNames::PATH_DOWN_GREEN,
     };
     static constexpr int COLLECTED_MARK_DX = 40;
     static constexpr int COLLECTED_MARK_DY = 27;
@@ -118,8 +118,9 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int FIRST_CHASER = 2;
     static constexpr int FIRST_CIVILIAN = 18;
     static constexpr int FIRST_STATIC = 34;
-    static constexpr int FIRST_UNCOLOURED_CIVILIAN = 125; // the sleeping seedlings keep their jar's colour
-    static constexpr int LAST_UNCOLOURED_CIVILIAN = 128;
+    // The sleeping seedlings keep their jar's colour.
+    static constexpr int FIRST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP;
+    static constexpr int LAST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP_LEFT;
     static constexpr int STANDING_DY = 40;
     static constexpr int STATIC_DY = 54;
     static constexpr int CIVILIAN_SHADOW_DY = 6;
@@ -162,17 +163,16 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int THREAT_METER_X = 217;
     static constexpr int TIME_METER_X = 236;
     static constexpr int METER_SCALE_MS = 180000; // three minutes across the bar
-    static constexpr int THREAT_FILL = 193;
-    static constexpr int THREAT_BACK = 194;
-    static constexpr int THREAT_ICON = 195;
-    static constexpr int TIME_FILL = 196;
-    static constexpr int TIME_BACK = 197;
-    static constexpr int TIME_ICON = 198;
-    static constexpr int PAR_MARKER = 199;
+    static constexpr int THREAT_FILL = OutfitNames::THREAT_METER_FILL;
+    static constexpr int THREAT_BACK = OutfitNames::THREAT_METER_TRACK;
+    static constexpr int THREAT_ICON = OutfitNames::THREAT_METER_BADGE;
+    static constexpr int TIME_FILL = OutfitNames::TIME_METER_FILL;
+    static constexpr int TIME_BACK = OutfitNames::TIME_METER_TRACK;
+    static constexpr int TIME_ICON = OutfitNames::TIME_METER_BADGE;
+    static constexpr int PAR_MARKER = OutfitNames::PAR_PIN;
     static constexpr int ICON_X = 145;
     static constexpr int ICON_Y = -23;
     static constexpr int MARKER_Y = 19;
-    static constexpr int PLAY_STATE = 33; // the flow's state of play itself
     static constexpr int PIPE_LIFE_TICKS = 80;
     static constexpr int PIPE_HIDDEN = 270;
     static void paintTimer(Graphics g);

@@ -6,15 +6,12 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int BANNER = 1;
-constexpr int FREED_BURST = 2;
-constexpr int TEXT_SLOTS = 4;
+constexpr int BANNER = EffectAgeing::FX_BANNER;
+constexpr int FREED_BURST = EffectAgeing::FX_FREED_BURST;
+constexpr int TEXT_SLOTS = Effects::BURST_SIZE;
 constexpr int BAND_HEIGHT_PERCENT = 150;
 constexpr int SLIDE_SCALE = 512000; // half the progress scale, times a second
 constexpr int SCREEN_MIDDLE = 512;
-constexpr int BURST_PICTURES = 4;
-constexpr int BURST_DX = -5;
-constexpr int BURST_DY = -13;
 
 // Where a slide stands at progress p: 0 at its start, amount at its end,
 // fast at first; the slide out mirrors it from the hold on.
@@ -34,18 +31,16 @@ int GameViewport::bannerSlideEnd(int stringId) {
 
 void GameViewport::paintFx(Graphics g) {
     if (!fxType) return;
-    int now = gameTickAbsolute * TICK_MS;
+    int now = EffectAgeing::effectClock();
     for (int slot = EFFECT_SLOTS - 1; slot >= 0; --slot) {
         if (fxType[slot] <= 0) continue;
-        int elapsed = now - fxStartTime[slot];
-        if (elapsed < 0) continue;
-        int duration = EffectAgeing::displayTime(slot);
-        int progress = duration == EffectAgeing::STAYS ? 0 : int((int64_t(elapsed) << 10) / duration);
-        if (duration == EffectAgeing::STAYS || progress < FULL_PROGRESS)
-            paintFx(g, std::clamp(progress, 0, FULL_PROGRESS), slot);
+        int64_t progress = EffectAgeing::progressOf(slot, now);
+        if (progress == EffectAgeing::FX_WAITING) continue;
+        if (progress < FULL_PROGRESS)
+            paintFx(g, int(progress), slot);
+        else
+            EffectAgeing::endEffect(slot);
     }
-    // Ending what has run its time lowers the pool's counts as its start raised them.
-    EffectAgeing::ageEffects();
 }
 
 void GameViewport::paintFx(Graphics g, int progress, int slot) {
@@ -54,7 +49,7 @@ void GameViewport::paintFx(Graphics g, int progress, int slot) {
     } else if (fxType[slot] == FREED_BURST) {
         int level = fxRoom[slot];
         g->drawOutfit(OutfitNames::BURST, screenX(level, fxPar1[slot]) + BURST_DX,
-                      screenY(level, fxPar2[slot]) + BURST_DY, (progress * BURST_PICTURES) >> 10);
+                      screenY(level, fxPar2[slot]) + BURST_DY, (progress * BURST_FRAMES) >> 10);
     }
 }
 
@@ -62,12 +57,14 @@ void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
     int textSlot = fxPar3[slot];
     if (textSlot < 0 || textSlot >= TEXT_SLOTS) return;
     Reference<String> text = fxCoolMessageString[textSlot];
-    Reference<FontData> font = _fonts ? _fonts[BANNER_FONT] : nullptr;
-    if (!text || !font) return;
+    if (!text) return;
     if (fxPar2[slot] >= 0) {
         playSoundEffect(fxPar2[slot], FULL_VOLUME);
         fxPar2[slot] = -1;
     }
+    // Without its font a banner cannot be measured; it keeps its time unseen.
+    Reference<FontData> font = _fonts ? _fonts[BANNER_FONT] : nullptr;
+    if (!font) return;
     int h = bannerSlideEnd(fxPar1[slot]);
     int holdEnd = FULL_PROGRESS - h;
     bool slidingIn = progress < h;

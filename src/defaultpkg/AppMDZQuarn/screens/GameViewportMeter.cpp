@@ -31,10 +31,11 @@ struct Pipe {
     int hiddenX, hiddenY; // where it waits off its place
     bool shakesAcross;
 };
-constexpr Pipe LEFT_PIPE = {224, 18, 54, -270, -270, true};
-constexpr Pipe RIGHT_PIPE = {225, -13, 54, 270, -270, true};
-constexpr Pipe TOP_PIPE = {226, -54, 54, 0, -270, false};
-constexpr Pipe BOTTOM_PIPE = {227, -54, -97, 0, 270, false};
+constexpr int H = GameViewport::PIPE_HIDDEN;
+constexpr Pipe LEFT_PIPE = {OutfitNames::PIPE_FROM_LEFT, 18, 54, -H, -H, true};
+constexpr Pipe RIGHT_PIPE = {OutfitNames::PIPE_FROM_RIGHT, -13, 54, H, -H, true};
+constexpr Pipe TOP_PIPE = {OutfitNames::PIPE_FROM_TOP, -54, 54, 0, -H, false};
+constexpr Pipe BOTTOM_PIPE = {OutfitNames::PIPE_FROM_BOTTOM, -54, -97, 0, H, false};
 
 } // namespace
 
@@ -85,7 +86,7 @@ void GameViewport::paintTimer(Graphics g) {
             hud_flashFrame = 1;
             hud_flashFrameTime = gameNow;
         }
-    } else if (_currentState == PLAY_STATE && gameTick % 2 == 0) {
+    } else if (_currentState == CStates::GAME && gameTick % 2 == 0) {
         hud_flashFrame = (hud_flashFrame + 1) & 3;
     }
 }

@@ -18,7 +18,7 @@ struct MenuBackground : ScreenBasics {
     static constexpr int BOTTOM_PICTURE_MS = 3000; // each picture stays this long
     static constexpr int MENU_MUSIC_DELAY_MS = 800;
     static constexpr int MENU_MUSIC_VOLUME = 80;
-    static constexpr int PAUSE_MENU_STATE = 5;
+    static constexpr int PAUSE_MENU_STATE = CStates::PAUSE_MENU;
 
     static void paintMenuBackground();
     static void paintMenuBottomPicture();

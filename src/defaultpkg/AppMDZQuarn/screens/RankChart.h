@@ -20,10 +20,10 @@ struct RankChart : GameScreensFades {
     static constexpr int SECOND_LEVELS_UNLOCK = 0xBB55BB;
     static constexpr int DIFFICULTY_UNLOCK = 0xBB5544;
     static constexpr int BLINK = 0xFFFFFF;
-    static constexpr int UNLOCK_MARKER = 23;
-    static constexpr int GAUGE_DIGIT = 24;
-    static constexpr int GAUGE_BODY = 25;
-    static constexpr int COUNTING_SOUND = 25; // and the one after it, by chance
+    static constexpr int UNLOCK_MARKER = OutfitNames::RANK_UNLOCK_MARKER;
+    static constexpr int GAUGE_DIGIT = OutfitNames::RANK_DIGITS;
+    static constexpr int GAUGE_BODY = OutfitNames::RANK_GAUGE;
+    static constexpr int COUNTING_SOUND = CSounds::RANK_TICK_1; // or RANK_TICK_2, by chance
     static constexpr int LABEL_FONT = 3;
     static constexpr int COLUMN_WIDTH = 27;
     static constexpr int INTRO_MS = 3600; // the newest column slides in, the gauge counts, lines blink
@@ -41,7 +41,8 @@ struct RankChart : GameScreensFades {
     static constexpr int GAUGE_RISE = 156;
     static constexpr int FIRST_DIGIT_X = 435;
     static constexpr int DIGIT_SPACING = 38;
-    static constexpr int BLINKING_STATE = 50; // only the display after a building blinks its lines
+    // Only the display after a building blinks its lines.
+    static constexpr int BLINKING_STATE = CStates::RANKS_AFTER_BUILDING;
 
     // The chart's value per third of its height, by the highest total so far.
     static int scaleStep();

@@ -171,11 +171,15 @@ void ScreenTemplates::paintState_OptionsHelp() {
     checkPointerAction(FULL_SCREEN, getPrimarySoftKeyCommand());
 }
 
-void ScreenTemplates::paintState_ToResetGameConfirm() {
-    paintBackgroundAndTitle(MENU, string(CStrings::OPTIONS_TITLE), NO_SHADE, 0);
-    Frames::paintTextBoxBackground(PLAIN_FRAME, false, false, ALERT_BOX, 0, 0, Frames::MOVE, RESET_FRAME_MS,
-                                   PAGE_BOX);
+// The options' frame moves between the page box and the reset question's box.
+void ScreenTemplates::moveResetFrame(int titleId, int64_t from, int64_t to) {
+    paintBackgroundAndTitle(MENU, string(titleId), NO_SHADE, 0);
+    Frames::paintTextBoxBackground(PLAIN_FRAME, false, false, to, 0, 0, Frames::MOVE, RESET_FRAME_MS, from);
     postDoneAfter(RESET_FRAME_MS);
+}
+
+void ScreenTemplates::paintState_ToResetGameConfirm() {
+    moveResetFrame(CStrings::OPTIONS_TITLE, PAGE_BOX, ALERT_BOX);
 }
 
 void ScreenTemplates::paintState_ResetGameConfirm() {
@@ -183,10 +187,7 @@ void ScreenTemplates::paintState_ResetGameConfirm() {
 }
 
 void ScreenTemplates::paintState_BackToOptionsMenu() {
-    paintBackgroundAndTitle(MENU, string(CStrings::OPTIONS_TITLE_MOVING), NO_SHADE, 0);
-    Frames::paintTextBoxBackground(PLAIN_FRAME, false, false, PAGE_BOX, 0, 0, Frames::MOVE, RESET_FRAME_MS,
-                                   ALERT_BOX);
-    postDoneAfter(RESET_FRAME_MS);
+    moveResetFrame(CStrings::OPTIONS_TITLE_MOVING, ALERT_BOX, PAGE_BOX);
 }
 
 void ScreenTemplates::paintState_ResetGame() {

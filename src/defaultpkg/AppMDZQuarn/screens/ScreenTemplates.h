@@ -93,6 +93,7 @@ struct ScreenTemplates : GameScreens, TagExpansion {
 
 private:
     static void fadeInFromMenuItem(Reference<String> title);
+    static void moveResetFrame(int titleId, int64_t from, int64_t to);
     static void paintCurrentTextBox(int theme, int64_t box, int textOffsetX);
 };
 

@@ -130,7 +130,7 @@ void SplashScreens::paintState_Intro() {
 
 void SplashScreens::paintState_ToLoadMenu() {
     paintState_SplashScreensShown();
-    paintShade(ScreenBasics::g(), NO_SHADE, IRIS_CLOSES);
+    paintShade(ScreenBasics::g(), MENU_SHADE_COLOUR, IRIS_CLOSES);
     postDoneAfter(IRIS_MS);
 }
 

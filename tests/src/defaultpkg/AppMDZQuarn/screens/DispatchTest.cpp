@@ -35,7 +35,7 @@ TEST_F(Dispatch, WhiteScreensGoOnFromTheirFirstFrame) {
 
 // A timeout shorter than the timed trigger stops the time in state first.
 TEST_F(Dispatch, TimedTriggerWaitsPastItsTimeAndStopsAtTheTimeout) {
-    enterState(Game::TO_LOAD_MENU, 1000);
+    enterState(defaultpkg::CStates::INTRO_CLOSE, 1000);
     Game::_timeout = 1400;
     setTime(9000);
     paintFrame();

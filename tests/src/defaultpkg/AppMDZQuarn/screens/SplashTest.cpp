@@ -25,7 +25,7 @@ protected:
     }
     // The splash state entered at time 0 with the publisher's image loaded.
     void startSequence() {
-        enterState(Game::SPLASH_SCREENS, 0);
+        enterState(defaultpkg::CStates::SPLASHES, 0);
         Game::_splashToShow = 0;
         Game::_splashScreensShown = false;
         Game::loadSplash(Game::_splashToShow);
@@ -119,7 +119,7 @@ TEST_F(SplashScreens, MissingPictureKeepsTheTiming) {
 TEST_F(SplashScreens, IrisClosesOverTheRestingSplashThenMovesOn) {
     putPicture("splash-game.png", 400, 300, GAME);
     Game::loadSplash_Game();
-    enterState(Game::TO_LOAD_MENU, 10000);
+    enterState(defaultpkg::CStates::INTRO_CLOSE, 10000);
     paintFrame();
     EXPECT_EQ(shown(512, 384), GAME) << "fully open at first";
     EXPECT_EQ(shown(5, 5), WHITE) << "the corners lie beyond the open ring";
