@@ -54,4 +54,12 @@ void AppCanvas::pointerReleased(int x, int y) {
     Game::_setPointer(x, y, PointerEvent::RELEASED);
 }
 
+void AppCanvas::keyPressed(int key) {
+    Game::_keyPressed(key);
+}
+
+void AppCanvas::keyReleased(int key) {
+    Game::_keyReleased(key);
+}
+
 } // namespace defaultpkg

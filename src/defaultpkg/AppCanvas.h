@@ -25,6 +25,8 @@ public:
     void pointerPressed(int x, int y) override;
     void pointerDragged(int x, int y) override;
     void pointerReleased(int x, int y) override;
+    void keyPressed(int key) override;
+    void keyReleased(int key) override;
 
     // The drawing facade of every frame, bound to the canvas's Graphics by
     // the first frame made while this canvas is current.

@@ -15,18 +15,6 @@ constexpr int NOTICE_AFTER_START = 0x000000;
 constexpr int LANDSCAPE_NOT_SUPPORTED = 5;
 constexpr int CENTRED_BOTH_WAYS = 3;
 
-// The frame's facade comes back once the notice is painted.
-class KeptFacade {
-public:
-    KeptFacade() : kept_(Game::graphics) {}
-    ~KeptFacade() { Game::graphics = kept_; }
-    KeptFacade(const KeptFacade&) = delete;
-    KeptFacade& operator=(const KeptFacade&) = delete;
-
-private:
-    Reference<CirrowGraphics> kept_;
-};
-
 } // namespace
 
 Reference<javax::microedition::lcdui::Canvas> Midp1ScreenOrientationDisabledCanvas::_disabledCanvas;
@@ -60,10 +48,9 @@ void Midp1ScreenOrientationDisabledCanvas::swichBetweenAppCanvasAndMidp1Canvas(b
 }
 
 void Midp1ScreenOrientationDisabledCanvas::paint(Reference<javax::microedition::lcdui::Graphics> g) {
-    KeptFacade kept;
     Reference<CirrowGraphics> facade = new CirrowGraphics();
     facade->_bind(g);
-    Game::graphics = facade;
+    quarn::BoundFacade bound(facade);
     int width = getWidth();
     int height = getHeight();
     facade->setClip(0, 0, width, height);

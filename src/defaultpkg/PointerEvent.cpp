@@ -35,6 +35,7 @@ static void emptyPool() {
 }
 
 void PointerEvent::__clinit() {
+    if (__initialized) return;
     __initialized = true;
     emptyPool();
 }

@@ -12,6 +12,9 @@ namespace {
 using glorp_driver::GameDriver;
 using testing_support::ScratchFolder;
 
+constexpr int MAIN_MENU = 29;
+constexpr int FRAMES_TO_MAIN_MENU = 60 * 30;
+
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> contentsOf(const std::string& folder) {
     std::map<std::string, std::string> files;
@@ -26,11 +29,18 @@ struct BrokenFile {
     const char* said;
 };
 
+// Read at the start, while the platform starts up, or by its first load.
 TEST(StartDeathTest, ABrokenRequiredFileEndsTheGameNamingItAndLeavesTheSavesAlone) {
     const BrokenFile cases[] = {
         {"styles", false, "styles is missing"},
         {"styles", true, "styles is cut short"},
         {"dbmeta", false, "/dbmeta is missing"},
+        {"outfits", false, "/outfits is missing"},
+        {"outfits", true, "/outfits is cut short"},
+        {"fnt", false, "/fnt is missing"},
+        {"en", true, "en is cut short"},
+        {"palettes", true, "/palettes is cut short"},
+        {"images", true, "/images is cut short"},
     };
     for (const BrokenFile& broken : cases) {
         ScratchFolder bundle, documents;
@@ -44,8 +54,9 @@ TEST(StartDeathTest, ABrokenRequiredFileEndsTheGameNamingItAndLeavesTheSavesAlon
         testing_support::writeWholeFile(documents / "vuvivorozgd.rs", "the player's options");
         auto saves = contentsOf(documents.path());
 
-        EXPECT_EXIT(GameDriver(bundle.path(), documents.path()), testing::ExitedWithCode(EXIT_FAILURE),
-                    broken.said);
+        EXPECT_EXIT(
+            GameDriver(bundle.path(), documents.path()).frameUntilState(MAIN_MENU, FRAMES_TO_MAIN_MENU),
+            testing::ExitedWithCode(EXIT_FAILURE), broken.said);
         EXPECT_EQ(contentsOf(documents.path()), saves) << broken.name;
     }
 }

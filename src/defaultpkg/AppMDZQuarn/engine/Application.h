@@ -53,4 +53,19 @@ struct Application {
     static void releaseHandles();
 };
 
+// Paints that run outside the frame's own paint draw through the facade
+// they are given, and leave the frame's facade as they found it.
+class BoundFacade {
+public:
+    explicit BoundFacade(const Reference<CirrowGraphics>& g) : saved_(Application::graphics) {
+        Application::graphics = g;
+    }
+    ~BoundFacade() { Application::graphics = saved_; }
+    BoundFacade(const BoundFacade&) = delete;
+    BoundFacade& operator=(const BoundFacade&) = delete;
+
+private:
+    Reference<CirrowGraphics> saved_;
+};
+
 } // namespace defaultpkg::quarn

@@ -12,8 +12,6 @@ constexpr int METADATA_SCHEMA = 5;
 constexpr int TABLE_FILE_BLOCKS = 4;
 constexpr int BLOCK_LENGTH_BYTES = 2;
 
-const char* const CUT_SHORT = "cut short";
-
 int unsignedByte(const ArrayReference<byte>& bytes, int at) {
     return bytes[at] & 0xFF;
 }

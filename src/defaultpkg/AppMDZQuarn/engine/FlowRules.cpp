@@ -14,16 +14,14 @@ namespace defaultpkg::quarn {
 namespace {
 
 constexpr int NO_PAGE = -1;
-constexpr int NONE = -1;
+constexpr int UNSET = -1;
 constexpr int PAUSED = 2;
 constexpr int RUNNING_GAME = 1;
 constexpr int NO_GAME = 0;
-constexpr int GREEN = 0;
-constexpr int BLUE = 1;
-constexpr int ORANGE = 2;
+constexpr int BLUE_BUILDING = 1;
+constexpr int ORANGE_BUILDING = 2;
 constexpr int DIFFICULTY_LEVELS = 5;
 constexpr int SUCCESS = 0;
-constexpr int PAUSE_MUSIC_FADE_MS = 1000;
 
 // The frame the main menu's next box grows from after a message box: a
 // thin line across the middle of the screen.
@@ -44,7 +42,7 @@ void StateFlow::performOperation(int op) {
 
 // Draws only once both later kinds are open, since a draw changes the odds.
 bool FlowRules::secondaryCommentSpeaks() {
-    return isKindUnlocked(BLUE) && isKindUnlocked(ORANGE) && checkSecondaryComment();
+    return isKindUnlocked(BLUE_BUILDING) && isKindUnlocked(ORANGE_BUILDING) && checkSecondaryComment();
 }
 
 bool FlowRules::predicate(int p) {
@@ -137,7 +135,7 @@ void FlowRules::setCommentCharacter(int character) {
 void FlowRules::enterBuildingChoice() {
     if (building_defaultType >= 0) {
         if (isKindUnlocked(building_defaultType)) building_type = building_defaultType;
-        building_defaultType = NONE;
+        building_defaultType = UNSET;
     }
     selectedPage = building_type;
     selectedPagePrev = NO_PAGE;
@@ -152,7 +150,7 @@ void FlowRules::startBuilding() {
     building_seed = tickNumber;
     currentLevel_levelNumberInSet = 0;
     comment_string = nullptr;
-    comment_stringId = NONE;
+    comment_stringId = UNSET;
     wipeState();
     building_type = selectedPage;
     building_lastSelectedDifficulty = building_difficulty[selectedPage];
@@ -180,24 +178,24 @@ void FlowRules::pauseGame() {
     gameClock->pause();
     gameState = PAUSED;
     _nextMusic = NOT_PLAYED;
-    SoundMusic::fadeOutMusic(PAUSE_MUSIC_FADE_MS);
+    SoundMusic::fadeOutMusic(SoundMusic::MUSIC_FADE_OUT_MS);
     paintGameStateFade = false;
     playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
 }
 
 void FlowRules::afterBuilding() {
     if (!easyMode) {
-        if (isNewlyPassed(RANK_TO_UNLOCK_LEVELS[ORANGE]))
-            building_defaultType = ORANGE;
-        else if (isNewlyPassed(RANK_TO_UNLOCK_LEVELS[BLUE]))
-            building_defaultType = BLUE;
+        if (isNewlyPassed(RANK_TO_UNLOCK_LEVELS[ORANGE_BUILDING]))
+            building_defaultType = ORANGE_BUILDING;
+        else if (isNewlyPassed(RANK_TO_UNLOCK_LEVELS[BLUE_BUILDING]))
+            building_defaultType = BLUE_BUILDING;
         for (int d = 0; d < DIFFICULTY_LEVELS; ++d)
             if (isNewlyPassed(RANK_TO_UNLOCK_DIFFICULTY[d])) building_lastSelectedDifficulty = d;
     }
     building_seed = tickNumber;
     currentLevel_levelNumberInSet = 0;
     comment_string = nullptr;
-    comment_stringId = NONE;
+    comment_stringId = UNSET;
     wipeState();
     setBuildingComment();
 }
@@ -209,10 +207,10 @@ void FlowRules::restartBuilding() {
     }
     currentLevel_levelNumberInSet = 0;
     comment_string = nullptr;
-    comment_stringId = NONE;
+    comment_stringId = UNSET;
     // The building keeps its seed, so the levels it used may be drawn again.
     for (int i = levelCount - 1; i >= 0; --i)
-        if (levelPlayed[i] == building_seed) levelPlayed[i] = NONE;
+        if (levelPlayed[i] == building_seed) levelPlayed[i] = UNSET;
     setCommentCharacter(comment_characterPrimary);
 }
 
@@ -225,10 +223,10 @@ void FlowRules::buildRoom() {
         anchorX = Scratch::tempX;
         anchorY = Scratch::tempY;
     }
-    zorbit_lastChargeTick = NONE;
-    zorbit_chargeTarget = NONE;
-    zorbit_chargeTargetLevel = NONE;
-    zorbit_chargeTargetTick = NONE;
+    zorbit_lastChargeTick = UNSET;
+    zorbit_chargeTarget = UNSET;
+    zorbit_chargeTargetLevel = UNSET;
+    zorbit_chargeTargetTick = UNSET;
 }
 
 int FlowRules::selectedListItem() {
@@ -300,16 +298,16 @@ void FlowRules::operation(int op) {
         setCommentCharacter(comment_characterPrimary);
         break;
     case 19:
-        setCommentCharacter(1);
+        setCommentCharacter(CommentChoice::BLUE);
         break;
     case 20:
-        setCommentCharacter(0);
+        setCommentCharacter(CommentChoice::GREEN);
         break;
     case 21:
         setCommentCharacter(selectedPage);
         break;
     case 22:
-        setCommentCharacter(2);
+        setCommentCharacter(CommentChoice::ORANGE);
         building_displayOrangeBarHelp = true;
         break;
     case 27:
@@ -369,7 +367,7 @@ void FlowRules::operation(int op) {
         hook_enterBrowserFromGetMoreGamesSimple();
         break;
     case 44:
-        gmgSimpleBrowserSessionId = NONE;
+        gmgSimpleBrowserSessionId = UNSET;
         break;
     case 45:
         isFirstPlay = false;

@@ -25,6 +25,7 @@ enum PlatformStage {
     STAGE_OUTFITS = 1,
     STAGE_FONTS = 2,
     STAGE_COMPONENTS = 3,
+    STAGE_SOUNDS = 4,
     STAGE_STRINGS = 5,
 };
 
@@ -106,7 +107,7 @@ ArrayReference<byte> Loader::loader_groupsForLoadMenu(ArrayReference<byte> mask)
 
 void Loader::startLoad() {
     _nextMusic = NOT_PLAYED;
-    SoundMusic::fadeOutMusic(SOUND_WAIT_MS);
+    SoundMusic::fadeOutMusic(SoundMusic::MUSIC_FADE_OUT_MS);
     _progressStepCount = 1;
     _progressCurrentStep = 0;
     _resourceLoadingState = STARTING;
@@ -357,9 +358,6 @@ void Loader::_unloadCustomResource(int number) {
 
 bool Loader::_initPlatform() {
     switch (_platformInitializationState) {
-    case SoundTable::PLATFORM_STAGE:
-        SoundTable::startSoundTable();
-        break;
     case STAGE_OUTFITS:
         _initOutfitSupport();
         break;
@@ -368,6 +366,9 @@ bool Loader::_initPlatform() {
         break;
     case STAGE_COMPONENTS:
         ListItems::_initComponentSupport();
+        break;
+    case STAGE_SOUNDS:
+        SoundTable::startSoundTable();
         break;
     case STAGE_STRINGS:
         StringTable::_initStringSupport();

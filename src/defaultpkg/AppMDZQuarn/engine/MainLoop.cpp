@@ -13,10 +13,10 @@ constexpr int SURFACE_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
 } // namespace
 
 int MainLoop::frameGap(int64_t now) {
-    if (_lastCallTime == NO_FRAME_YET) _lastCallTime = now - TICK_MS;
+    if (_lastCallTime == NO_FRAME_YET) _lastCallTime = now - TICK_MILLISECONDS;
     int gap = static_cast<int>(static_cast<uint32_t>(now - _lastCallTime));
     _lastCallTime = now;
-    return gap > MAX_TICKED_GAP_MS || gap < 0 ? TICK_MS : gap;
+    return gap > MAX_TICKED_GAP_MS || gap < 0 ? TICK_MILLISECONDS : gap;
 }
 
 void MainLoop::_paintAppCanvas(Reference<CirrowGraphics> g, int width, int height) {
@@ -38,7 +38,7 @@ void MainLoop::runFrameAt(int64_t now, Reference<CirrowGraphics> g, int width, i
         _accumulator += gap;
         while (_accumulator > WHOLE_TICK_LEFT) {
             tick();
-            _accumulator -= TICK_MS;
+            _accumulator -= TICK_MILLISECONDS;
             if (isLoading()) break;
         }
     }

@@ -9,9 +9,8 @@ namespace defaultpkg::quarn {
 // The frame: pointer state, logic ticks from the time that passed, the
 // paint and the one pending trigger.
 struct MainLoop : Loader {
-    static constexpr int TICK_MS = 33;
-    static constexpr int MAX_TICKED_GAP_MS = 4 * TICK_MS;
-    static constexpr int WHOLE_TICK_LEFT = TICK_MS - 1;
+    static constexpr int MAX_TICKED_GAP_MS = 4 * TICK_MILLISECONDS;
+    static constexpr int WHOLE_TICK_LEFT = TICK_MILLISECONDS - 1;
 
     static int getGlobalTime() { return _clock->getTime(); }
     // The frame's clock gap: a stall or a clock set back counts as one tick.

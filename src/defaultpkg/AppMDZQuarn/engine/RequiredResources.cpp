@@ -1,8 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
-#include "java/io/InputStream.h"
-#include "java/lang/Class.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +10,7 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-std::string utf8Of(const Reference<String>& text) {
+std::string asciiOf(const Reference<String>& text) {
     std::string out;
     for (int i = 0; text && i < text->length(); ++i) {
         char16_t unit = text->charAt(i);
@@ -21,20 +19,65 @@ std::string utf8Of(const Reference<String>& text) {
     return out;
 }
 
+class RequiredResourceStream : public java::io::InputStream {
+public:
+    RequiredResourceStream(const Reference<String>& name, const Reference<java::io::InputStream>& in)
+        : name_(name), in_(in) {}
+
+    int available() override { return in_->available(); }
+    void close() override { in_->close(); }
+
+    int read() override {
+        int value = in_->read();
+        if (value < 0) endForBrokenResource(name_, CUT_SHORT);
+        return value;
+    }
+
+    int read(java::io::ByteArray b, int off, int len) override {
+        for (int done = 0; done < len;) {
+            int count = in_->read(b, off + done, len - done);
+            if (count <= 0) endForBrokenResource(name_, CUT_SHORT);
+            done += count;
+        }
+        return len > 0 ? len : 0;
+    }
+
+    long long skip(long long n) override {
+        for (long long done = 0; done < n;) {
+            long long count = in_->skip(n - done);
+            if (count <= 0) endForBrokenResource(name_, CUT_SHORT);
+            done += count;
+        }
+        return n > 0 ? n : 0;
+    }
+
+private:
+    Reference<String> name_;
+    Reference<java::io::InputStream> in_;
+};
+
+Reference<java::io::InputStream> openOrEnd(const Reference<String>& name) {
+    Reference<java::io::InputStream> in = Resources::getResourceStream(name);
+    if (!in) endForBrokenResource(name, MISSING);
+    return in;
+}
+
 } // namespace
 
 void endForBrokenResource(const Reference<String>& name, const char* problem) {
-    std::fprintf(stderr, "glorpland: the resource %s is %s\n", utf8Of(name).c_str(), problem);
+    std::fprintf(stderr, "glorpland: the resource %s is %s\n", asciiOf(name).c_str(), problem);
     std::exit(EXIT_FAILURE);
 }
 
 int loadRequiredResource(const Reference<String>& name) {
-    Reference<java::lang::Class> lookup = new java::lang::Class();
-    Reference<java::io::InputStream> in = lookup->getResourceAsStream(name);
-    if (!in) endForBrokenResource(name, "missing");
+    Reference<java::io::InputStream> in = openOrEnd(name);
     int count = in->read(Resources::resourceBuffer, 0, Resources::RESOURCE_BUFFER_SIZE);
     in->close();
     return count < 0 ? 0 : count;
+}
+
+Reference<java::io::InputStream> openRequiredResource(const Reference<String>& name) {
+    return new RequiredResourceStream(name, openOrEnd(name));
 }
 
 } // namespace defaultpkg::quarn

@@ -1,16 +1,25 @@
 #pragma once
 
 #include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
+#include "java/io/InputStream.h"
 
 namespace defaultpkg::quarn {
 
-// The game cannot run without some of its resources. When one of them is
-// missing or cut short it says so in one line and ends with a failure
-// status, before anything could be saved over the player's records.
+inline constexpr const char* MISSING = "missing";
+inline constexpr const char* CUT_SHORT = "cut short";
+
+// The game cannot run without its resources. When one of them is missing
+// or cut short it says so in one line and ends with a failure status,
+// before anything could be saved over the player's records.
 [[noreturn]] void endForBrokenResource(const Reference<String>& name, const char* problem);
 
 // Reads a resource the game needs whole into the resource buffer and gives
 // its length; ends the game when the bundle lacks it.
 int loadRequiredResource(const Reference<String>& name);
+
+// A resource the game needs, for reading part by part. Its readers know the
+// size of every part, so a read or skip that finds the end first means the
+// file was cut, and ends the game as a missing file does.
+Reference<java::io::InputStream> openRequiredResource(const Reference<String>& name);
 
 } // namespace defaultpkg::quarn

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 
 #include "com/tallowmere/zip/InflaterInputStream.h"
+#include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "java/lang/Class.h"
 
 namespace defaultpkg::quarn {
@@ -18,20 +19,17 @@ Reference<java::io::InputStream> Resources::getResourceStream(Reference<String> 
 }
 
 Reference<java::io::DataInputStream> Resources::openDataInputStream(Reference<String> name) {
-    return new java::io::DataInputStream(getResourceStream(name));
+    return new java::io::DataInputStream(openRequiredResource(name));
 }
 
 Reference<java::io::DataInputStream>
 Resources::openCompressedDataInputStream(Reference<java::io::InputStream> in) {
-    constexpr bool ZLIB_HEADER = false;
-    return new java::io::DataInputStream(new com::tallowmere::zip::InflaterInputStream(in, ZLIB_HEADER));
+    constexpr bool RAW_DEFLATE = false;
+    return new java::io::DataInputStream(new com::tallowmere::zip::InflaterInputStream(in, RAW_DEFLATE));
 }
 
 int Resources::loadResourceToResourceBuffer(Reference<String> name) {
-    Reference<java::io::DataInputStream> in = openDataInputStream(name);
-    int count = in->read(resourceBuffer, 0, RESOURCE_BUFFER_SIZE);
-    in->close();
-    return count;
+    return loadRequiredResource(name);
 }
 
 } // namespace defaultpkg::quarn

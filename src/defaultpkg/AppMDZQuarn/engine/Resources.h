@@ -42,12 +42,16 @@ struct Resources {
     static void startResources();
 
     // Streams over bundle resources; a leading "/" in a name is allowed.
+    // Null when the bundle lacks the resource.
     static Reference<java::io::InputStream> getResourceStream(Reference<String> name);
+    // Over a resource the game needs: the game ends when it is missing or
+    // cut short.
     static Reference<java::io::DataInputStream> openDataInputStream(Reference<String> name);
     // Over zlib data: the two-byte header, then DEFLATE.
     static Reference<java::io::DataInputStream>
     openCompressedDataInputStream(Reference<java::io::InputStream> in);
-    // One read of the whole resource into resourceBuffer; the bytes delivered.
+    // One read of the whole resource into resourceBuffer; the bytes
+    // delivered. The game ends when the resource is missing.
     static int loadResourceToResourceBuffer(Reference<String> name);
 
     // Big-endian values of a byte array.

@@ -165,35 +165,30 @@ long long spaceNeeded() {
 
 } // namespace
 
-int SavedRecords::storePersistentData(Reference<String> name, ArrayReference<byte> buffer, int offset) {
-    RecordLayout record(RecordLayout::STORE, buffer, offset);
+bool SavedRecords::describeRecord(const Reference<String>& name, RecordLayout& record) {
     switch (storeOf(name)) {
     case Store::OPTIONS:
         describeOptions(record);
-        isOptionsSaveRequired = false;
-        return record.offset();
+        return true;
     case Store::GAME_FILE:
         describeGameFile(record);
-        return record.offset();
+        return true;
     case Store::OTHER:
         break;
     }
-    return 0;
+    return false;
+}
+
+int SavedRecords::storePersistentData(Reference<String> name, ArrayReference<byte> buffer, int offset) {
+    RecordLayout record(RecordLayout::STORE, buffer, offset);
+    if (!describeRecord(name, record)) return 0;
+    if (storeOf(name) == Store::OPTIONS) isOptionsSaveRequired = false;
+    return record.offset();
 }
 
 int SavedRecords::restorePersistentData(Reference<String> name, ArrayReference<byte> buffer, int offset) {
     RecordLayout record(RecordLayout::RESTORE, buffer, offset);
-    switch (storeOf(name)) {
-    case Store::OPTIONS:
-        describeOptions(record);
-        return record.offset();
-    case Store::GAME_FILE:
-        describeGameFile(record);
-        return record.offset();
-    case Store::OTHER:
-        break;
-    }
-    return 0;
+    return describeRecord(name, record) ? record.offset() : 0;
 }
 
 int SavedRecords::optionsLength() {
@@ -242,8 +237,7 @@ void SavedRecords::restoreGameData(Reference<String> name) {
     // A record from another catalogue, a damaged file or a hand-made one
     // must not reach the game's tables: it counts as no record at all.
     RecordLayout check(RecordLayout::CHECK, resourceBuffer, 0, length);
-    if (storeOf(name) == Store::OPTIONS) describeOptions(check);
-    if (storeOf(name) == Store::GAME_FILE) describeGameFile(check);
+    describeRecord(name, check);
     if (!check.isSound()) {
         restoringPersistentDataFailed(name, REASON_NO_RECORD);
         return;

@@ -39,6 +39,8 @@ struct SavedRecords : RankChanges, Properties, SoundLevels, TestFacility {
     static void execute_resetGame();
 
 private:
+    // The layout of the named store's record; false for a name of neither.
+    static bool describeRecord(const Reference<String>& name, RecordLayout& record);
     static void describeOptions(RecordLayout& record);
     static void describePlayerRanks(RecordLayout& record);
     static void describeGameFile(RecordLayout& record);

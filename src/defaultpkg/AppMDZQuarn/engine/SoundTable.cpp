@@ -9,7 +9,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-const char* const CUT_SHORT = "cut short";
 const char* const BAD_SHARE = "sharing a sound it does not hold";
 
 enum RecordByte {

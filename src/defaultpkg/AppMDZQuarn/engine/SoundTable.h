@@ -12,7 +12,6 @@ struct SoundTable : Sound, Resources, Database {
     static constexpr int HEADER_BYTES = 3;
     static constexpr int RECORD_BYTES = 7; // a present record; an absent one is its first byte alone
     static constexpr int OWN_FILE = -1;
-    static constexpr int PLATFORM_STAGE = 4; // the step of the platform's start that reads the table
 
     // Reads the table once per run.
     static void _loadAudioData();

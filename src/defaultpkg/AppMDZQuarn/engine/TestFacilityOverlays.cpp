@@ -21,7 +21,6 @@ constexpr int KEY_PRESSED = 0x88000000;
 constexpr int KEY_FACE = 0x77FFFFFF;
 constexpr int BANNER_ANCHOR = Graphics::HCENTER | Graphics::TOP;
 constexpr int KEY_LABEL_ANCHOR = Graphics::HCENTER | Graphics::VCENTER;
-constexpr int NO_KEY = -1;
 constexpr int SCREEN_WIDTH = CirrowGraphics::CANVAS_WIDTH;
 constexpr int SCREEN_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
 
@@ -29,21 +28,6 @@ constexpr int SCREEN_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
 // and, under the middle, "ok".
 const char16_t* const KEY_LABELS[] = {u"1", u"2", u"3", u"4", u"5",    u"6",  u"7",   u"8",
                                       u"9", u"*", u"0", u"#", nullptr, u"ok", nullptr};
-const char KEY_CHARACTERS[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9', '*', '0', '#'};
-
-// The overlays draw through the game's facade for the length of the call.
-class BoundGraphics {
-public:
-    explicit BoundGraphics(const Reference<CirrowGraphics>& g) : saved_(Application::graphics) {
-        Application::graphics = g;
-    }
-    ~BoundGraphics() { Application::graphics = saved_; }
-    BoundGraphics(const BoundGraphics&) = delete;
-    BoundGraphics& operator=(const BoundGraphics&) = delete;
-
-private:
-    Reference<CirrowGraphics> saved_;
-};
 
 bool inCorner() {
     return Input::px < TestFacilityOverlays::CORNER_SIZE && Input::py < TestFacilityOverlays::CORNER_SIZE &&
@@ -84,7 +68,7 @@ void TestFacilityOverlays::_paintStringCheckResults(Reference<CirrowGraphics> g,
         g->fillRect(0, 0, width, height / 2);
         return;
     }
-    BoundGraphics bound(g);
+    BoundFacade bound(g);
     ElementScope element(*g, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     g->fillElement(STRINGS_FAIL);
     g->drawMultiLineString(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, CFonts::SYSTEM_BLACK, _stringCheckResult,
@@ -92,7 +76,7 @@ void TestFacilityOverlays::_paintStringCheckResults(Reference<CirrowGraphics> g,
 }
 
 void TestFacilityOverlays::_paintPointerDebugEntryScreen(Reference<CirrowGraphics> g) {
-    BoundGraphics bound(g);
+    BoundFacade bound(g);
     if (_pointerCheatState < KEYPAD_OPEN) {
         followGesture();
         return;
@@ -108,8 +92,8 @@ void TestFacilityOverlays::paintOverlays(Reference<CirrowGraphics> g, int width,
 
 // Each step must come in its place and in its time; anything else starts over.
 void TestFacilityOverlays::followGesture() {
-    constexpr int PRESSED = 1;
-    constexpr int RELEASED = 4;
+    constexpr int PRESSED = PointerEvent::PRESSED;
+    constexpr int RELEASED = PointerEvent::RELEASED;
     if (_pState != PRESSED && _pState != RELEASED) return;
     int now = _clock->getTime();
     int since = now - _pointerCheatTime;
@@ -157,13 +141,13 @@ void TestFacilityOverlays::paintKey(CirrowGraphics& g, int key) {
     int width = KEYPAD_WIDTH / 4;
     int height = KEYPAD_HEIGHT / 6;
     ElementScope element(g, KEYPAD_X + x, KEYPAD_Y + y, width, height);
-    if (_pState == 1 && g.isInsideElement(px, py)) {
+    if (PointerInput::isPointerPressed() && g.isInsideElement(px, py)) {
         g.fillTransparentRect(0, 0, width, height, KEY_PRESSED);
         if (key == OK_KEY) {
             _pointerCheatState = IDLE;
             _pointerCheatTime = 0;
         } else {
-            collectCheatKey(KEY_CHARACTERS[key]);
+            collectCheatKey(_virtualCharCodes[key]);
             PointerInput::resetPointerInput();
         }
         _fullRepaintInternal = true;

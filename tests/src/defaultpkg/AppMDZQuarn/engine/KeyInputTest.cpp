@@ -42,6 +42,18 @@ TEST_F(KeyInputTest, APressFiresThePendingTriggerThenTheKeyTrigger) {
     EXPECT_EQ(Game::currentLevel_levelNumberInSet, 1);
 }
 
+TEST_F(KeyInputTest, TheCanvasHandsItsKeysToTheGame) {
+    start();
+    com::tallowmere::memory::Reference<defaultpkg::AppCanvas> canvas = new defaultpkg::AppCanvas();
+    canvas->keyPressed('*');
+    canvas->keyPressed('7');
+    EXPECT_EQ(Game::_cheatCode, 0x7);
+    EXPECT_TRUE(held('7'));
+    Game::tick();
+    canvas->keyReleased('7');
+    EXPECT_FALSE(held('7'));
+}
+
 TEST_F(KeyInputTest, DigitsCollectAsNibblesAndTheStarClearsThem) {
     start();
     for (int key : {'*', '1', '2', '9'}) Game::_keyPressed(key);

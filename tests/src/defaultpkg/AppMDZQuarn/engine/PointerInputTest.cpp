@@ -73,6 +73,7 @@ TEST_F(PointerInputTest, EventsReturnToThePool) {
     EXPECT_FALSE(Game::_firstUnhandledPointerEvent);
     ASSERT_TRUE(PointerEvent::_firstFreeEvent);
     defaultpkg::PointerEvent* pooled = PointerEvent::_firstFreeEvent.get();
+    PointerEvent::__clinit(); // the registry's later turn keeps the pool
     press(2, 2);
     EXPECT_EQ(Game::_firstUnhandledPointerEvent.get(), pooled);
 }
