@@ -9,6 +9,7 @@
 #include <set>
 
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
@@ -85,25 +86,8 @@ struct Group {
 
 using Mask = std::uint64_t;
 
-void allowOnly(const toml::table& table, const std::set<std::string>& keys, const std::string& file,
-               const std::string& entry) {
-    for (const auto& [key, value] : table)
-        if (!keys.count(std::string(key.str())))
-            throw PackError(file, entry, "unknown key " + std::string(key.str()));
-}
-
-std::string textOf(const toml::node* node, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = node ? node->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry, "needs a name");
-    return *v;
-}
-
-int number(const toml::node* node, int low, int high, const std::string& file, const std::string& entry) {
-    std::optional<std::int64_t> v = node ? node->value<std::int64_t>() : std::nullopt;
-    if (!v || *v < low || *v > high)
-        throw PackError(file, entry,
-                        "needs a number from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(*v);
+std::string nameOf(const toml::node* node, const std::string& file, const std::string& entry) {
+    return textOf(node, file, entry, "needs a name");
 }
 
 const toml::table& tableOf(const toml::node& node, const std::string& file, const std::string& entry) {
@@ -197,13 +181,13 @@ private:
         const toml::node* node = t.get(key);
         if (!node) return 0;
         std::string where = entry + "." + key;
-        return names_.id("operations", textOf(node, file, where), file, where);
+        return names_.id("operations", nameOf(node, file, where), file, where);
     }
 
     int predicate(const toml::table& t, const std::string& file, const std::string& entry) {
         const toml::node* node = t.get("when");
         if (!node) return ALWAYS;
-        std::string name = textOf(node, file, entry + ".when");
+        std::string name = nameOf(node, file, entry + ".when");
         bool negated = name.rfind("not ", 0) == 0;
         if (negated) name = name.substr(4);
         return names_.id("predicates", name, file, entry + ".when") + (negated ? NEGATED : 0);
@@ -229,7 +213,7 @@ private:
         allowOnly(t, {"when", "op", "to"}, file, entry);
         r.predicate = predicate(t, file, entry);
         r.operation = operation(t, "op", file, entry);
-        r.target = target(textOf(t.get("to"), file, entry + ".to"), file, entry + ".to");
+        r.target = target(nameOf(t.get("to"), file, entry + ".to"), file, entry + ".to");
         return r;
     }
 
@@ -257,10 +241,10 @@ private:
         s.exit = operation(t, "exit", file, entry);
         s.tick = operation(t, "tick", file, entry);
         s.once = operation(t, "after_first_paint", file, entry);
-        if (t.get("timeout")) s.timeout = number(t.get("timeout"), 1, MAX_TIMEOUT, file, entry + ".timeout");
+        if (t.get("timeout")) s.timeout = integer(t.get("timeout"), 1, MAX_TIMEOUT, file, entry + ".timeout");
         readComponent(t, s, file, entry);
         if (const toml::node* keys = t.get("softkeys")) {
-            std::string form = textOf(keys, file, entry + ".softkeys");
+            std::string form = nameOf(keys, file, entry + ".softkeys");
             if (form == "bars")
                 s.layout |= SOFTKEY_BARS;
             else if (form == "button")
@@ -286,11 +270,11 @@ private:
             const toml::table& box = tableOf(*text, file, entry + ".text");
             allowOnly(box, {"box", "string"}, file, entry + ".text");
             s.component = COMPONENT_TEXT_BOX;
-            s.index = number(box.get("box"), 0, TEXT_BOXES - 1, file, entry + ".text.box");
+            s.index = integer(box.get("box"), 0, TEXT_BOXES - 1, file, entry + ".text.box");
             // Without a string the game chooses the text itself.
             if (const toml::node* str = box.get("string")) {
                 std::string where = entry + ".text.string";
-                s.string = names_.id("strings", textOf(str, file, where), file, where);
+                s.string = names_.id("strings", nameOf(str, file, where), file, where);
                 if (s.string == 0 || s.string > MAX_TEXT_BOX_STRING)
                     throw PackError(file, where, "a text box's string has a number from 1 to 255");
             }
@@ -303,7 +287,7 @@ private:
         if (const toml::node* load = t.get("load")) {
             s.component = COMPONENT_LOADING;
             s.index =
-                names_.id("resource_groups", textOf(load, file, entry + ".load"), file, entry + ".load");
+                names_.id("resource_groups", nameOf(load, file, entry + ".load"), file, entry + ".load");
         }
     }
 
@@ -331,9 +315,9 @@ private:
         if (t.get("slot") && t.get("list"))
             throw PackError(file, entry, "a command has a slot or a list place");
         if (t.get("slot")) {
-            c.position = number(t.get("slot"), 0, MAX_SLOT, file, entry + ".slot");
+            c.position = integer(t.get("slot"), 0, MAX_SLOT, file, entry + ".slot");
         } else if (t.get("list")) {
-            std::string place = textOf(t.get("list"), file, entry + ".list");
+            std::string place = nameOf(t.get("list"), file, entry + ".list");
             if (place == "offered")
                 c.position = LIST_WHILE_OFFERED;
             else if (place == "always")
@@ -342,7 +326,7 @@ private:
                 throw PackError(file, entry + ".list", "offered or always");
         }
         if (const toml::node* label = t.get("label"))
-            c.label = names_.id("strings", textOf(label, file, entry + ".label"), file, entry + ".label");
+            c.label = names_.id("strings", nameOf(label, file, entry + ".label"), file, entry + ".label");
         commands_[id] = c;
     }
 
@@ -358,7 +342,7 @@ private:
         g.ownBit = t["own_bit"].value_or(true);
         if (const toml::array* includes = t["includes"].as_array())
             for (const toml::node& n : *includes) {
-                std::string other = textOf(&n, file, entry + ".includes");
+                std::string other = nameOf(&n, file, entry + ".includes");
                 names_.id("resource_groups", other, file, entry + ".includes");
                 g.includes.push_back(other);
             }
@@ -382,13 +366,13 @@ private:
         out.read = true;
         out.file = file;
         out.groups.assign(
-            rows, groupId(textOf(t.get("default"), file, entry + ".default"), file, entry + ".default"));
+            rows, groupId(nameOf(t.get("default"), file, entry + ".default"), file, entry + ".default"));
         std::vector<std::size_t> matched(rows, 0);
         const toml::node* patterns = t.get("groups");
         if (!patterns) return;
         for (const auto& [k, value] : tableOf(*patterns, file, entry + ".groups")) {
             std::string pattern(k.str()), where = entry + ".groups." + pattern;
-            int group = groupId(textOf(&value, file, where), file, where);
+            int group = groupId(nameOf(&value, file, where), file, where);
             bool prefix = !pattern.empty() && pattern.back() == '*';
             std::string stem = prefix ? pattern.substr(0, pattern.size() - 1) : pattern;
             std::size_t strength = prefix ? stem.size() + 1 : std::string::npos;
@@ -414,7 +398,7 @@ private:
         for (const auto& [k, value] : tableOf(node, file, entry)) {
             std::string where = entry + "." + std::string(k.str());
             int id = names_.id("custom_resources", std::string(k.str()), file, where);
-            customResources_.groups[id] = groupId(textOf(&value, file, where), file, where);
+            customResources_.groups[id] = groupId(nameOf(&value, file, where), file, where);
         }
     }
 

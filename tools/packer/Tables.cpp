@@ -4,6 +4,7 @@
 #include <set>
 
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
@@ -18,27 +19,6 @@ constexpr int MAX_GROUP = 127;
 
 const std::map<std::string, int> SOUND_FORMATS = {{"mid", 1}, {"wav", 2}, {"mp3", 3}, {"ogg", 4}};
 const std::map<std::string, int> SOUND_KINDS = {{"effect", 0}, {"music", 1}};
-
-std::string textOf(const toml::node* node, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = node ? node->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry, "needs a text");
-    return *v;
-}
-
-void allowOnly(const toml::table& table, const std::set<std::string>& keys, const std::string& file,
-               const std::string& entry) {
-    for (const auto& [key, value] : table)
-        if (!keys.count(std::string(key.str())))
-            throw PackError(file, entry, "unknown key " + std::string(key.str()));
-}
-
-int integer(const toml::node* node, int low, int high, const std::string& file, const std::string& entry) {
-    std::optional<std::int64_t> v = node ? node->value<std::int64_t>() : std::nullopt;
-    if (!v || *v < low || *v > high)
-        throw PackError(file, entry,
-                        "needs a number from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(*v);
-}
 
 Bytes asciiBytes(const std::string& s) {
     return Bytes(s.begin(), s.end());
