@@ -8,7 +8,7 @@ namespace defaultpkg::quarn {
 void GameScreensFades::paintClosingOverGame() {
     int t = FlowRules::timeInState();
     paintScreen_Game(IN_GAME, NO_SHADE);
-    paintComment(t, t, 0, 2, 0, true);
+    paintComment(t, t, 0, 2, UNHAPPY, true);
     if (gameState == GAME_PAUSED) Softkeys::paintTitleBarByTheme(string(CStrings::PAUSE_TITLE), IN_GAME, 0);
     paintShade(g(), GAME_SHADE_COLOUR, IRIS_CLOSES);
     postDoneAfter(QUIT_FADE_MS);

@@ -264,7 +264,7 @@ void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration)
 void RankChart::fadeStatisticsFrame(int duration, int kind, int withChart, bool settled) {
     paintBackground(MENU, NO_SHADE);
     Frames::paintTextBoxBackground(FRAME_STYLE, false, true, statisticsFrame(), 0, 0, kind, duration, -1);
-    if (withChart == 1) paintRankChart(duration, true, settled, true, kind != Frames::ZOOM);
+    if (withChart == WITH_CHART) paintRankChart(duration, true, settled, true, kind != Frames::ZOOM);
     if (std::abs(duration) < FlowRules::timeInState()) trigger(CEvents::DONE);
 }
 
@@ -292,12 +292,12 @@ void RankChart::paintState_FadeOutToChooseBuilding2() {
     paintScreen_Statistics();
     paintRankChart(INTRO_MS, true, true, false, true);
     int t = FlowRules::timeInState();
-    paintComment(t, t, -200, 2, 1, true);
+    paintComment(t, t, -COMMENT_SLIDE_MS, 2, PLAIN, true);
     postDoneAfter(IRIS_MS);
 }
 
 void RankChart::paintState_FadeInToMenuRankings() {
-    fadeStatisticsFrame(300, Frames::ZOOM, 1, true);
+    fadeStatisticsFrame(STATISTICS_FRAME_MS, Frames::ZOOM, WITH_CHART, true);
 }
 
 void RankChart::paintState_MenuRankings() {

@@ -41,6 +41,8 @@ struct RankChart : GameScreensFades {
     static constexpr int GAUGE_RISE = 156;
     static constexpr int FIRST_DIGIT_X = 435;
     static constexpr int DIGIT_SPACING = 38;
+    static constexpr int STATISTICS_FRAME_MS = 300;
+    static constexpr int WITH_CHART = 1; // any other value draws the statistics frame alone
     // Only the display after a building blinks its lines.
     static constexpr int BLINKING_STATE = CStates::RANKS_AFTER_BUILDING;
 
@@ -66,7 +68,9 @@ struct RankChart : GameScreensFades {
     static void paintState_FadeOutToDisplayRankings2();
     static void paintState_FadeInToDisplayRankings();
     static void paintState_DisplayRankings();
-    static void paintState_FadeOutToRankingsBack() { fadeStatisticsFrame(-300, Frames::SLIDE, 1, false); }
+    static void paintState_FadeOutToRankingsBack() {
+        fadeStatisticsFrame(-STATISTICS_FRAME_MS, Frames::SLIDE, WITH_CHART, false);
+    }
     static void paintState_FadeOutToChooseBuilding2();
     static void paintState_FadeInToMenuRankings();
     static void paintState_MenuRankings();

@@ -142,6 +142,25 @@ TEST_F(PlayScreens, AnEndedEffectLowersEveryCountItsStartRaised) {
     EXPECT_EQ(Game::fxCoolMessagesRunning, 1);
 }
 
+// A banner sounds on the first frame that paints it, once, even when its
+// font is missing and it cannot be drawn; a banner still to come is silent.
+TEST_F(PlayScreens, ABannerSoundsOnItsFirstPaintedFrameOnly) {
+    Game::emptyEffects();
+    Game::gameTickAbsolute = 100;
+    int now = Game::fxCreateCoolMsg(241, str(u"Go"), 0, 12, 300, 0);
+    int later = Game::fxCreateCoolMsg(250, str(u"Later"), 5000, 13, 420, 0);
+    auto font = Game::_fonts[Game::BANNER_FONT];
+    for (bool withFont : {true, false}) {
+        Game::_fonts[Game::BANNER_FONT] = withFont ? font : nullptr;
+        Game::fxPar2[now] = 12;
+        g->_initElementStack();
+        Game::paintFx(g);
+        EXPECT_EQ(Game::fxPar2[now], -1) << "with font " << withFont;
+        EXPECT_EQ(Game::fxPar2[later], 13);
+    }
+    Game::_fonts[Game::BANNER_FONT] = font;
+}
+
 // Each timed screen moves on strictly after its time, and not before.
 TEST_F(PlayScreens, TimedScreensPostTheirTriggerStrictlyAfterTheirTime) {
     Game::_currentCommands[0] = 7;
