@@ -14,6 +14,8 @@ constexpr int SECONDARY_CHANCE_STEP = 20;
 constexpr int THRESHOLDS[3] = {50, 300, 750};
 constexpr int BIG_CHANGE = 50;
 constexpr int LOW_VALUE = 100;
+// The first of the ranking comments greets the opening of the blue buildings.
+constexpr int RANK_UNLOCK_BLUE = CStrings::RANKING_COMMENT_FIRST;
 
 } // namespace
 
@@ -54,45 +56,58 @@ void CommentChoice::setBuildingComment() {
 
 void CommentChoice::checkRankingComments(int p, int g, int b, int o, int s, int M, int pg, int pb, int po,
                                          int ps, int pM) {
-    auto unseen = [](int id) {
-        return (rankingCommentsShown & (1 << (id - CStrings::RANKING_COMMENT_FIRST))) == 0;
-    };
+    using S = CStrings;
+    auto unseen = [](int id) { return (rankingCommentsShown & (1 << (id - S::RANKING_COMMENT_FIRST))) == 0; };
+    // The lowest id that qualifies is the one shown.
     auto offer = [](int id) {
         if (rankingCommentCandidate < 0 || rankingCommentCandidate > id) rankingCommentCandidate = id;
     };
     auto crossed = [&](int threshold) { return pM < threshold && threshold <= M; };
-    if (unseen(178) && crossed(RANK_TO_UNLOCK_LEVELS[1])) offer(178);
-    if (unseen(179) && crossed(RANK_TO_UNLOCK_LEVELS[2])) offer(179);
+    if (unseen(RANK_UNLOCK_BLUE) && crossed(RANK_TO_UNLOCK_LEVELS[1])) offer(RANK_UNLOCK_BLUE);
+    if (unseen(S::RANK_UNLOCK_ORANGE) && crossed(RANK_TO_UNLOCK_LEVELS[2])) offer(S::RANK_UNLOCK_ORANGE);
     for (int k = 0; k < 3; ++k)
-        if (unseen(180 + k) && crossed(RANK_TO_UNLOCK_DIFFICULTY[2 + k])) offer(180 + k);
-    if (unseen(183) && g > 0) offer(183);
-    if (unseen(184) && p == 1 && b > 0) offer(184);
-    if (unseen(185) && p == 2 && o > 0) offer(185);
+        if (unseen(S::RANK_HARDER_1 + k) && crossed(RANK_TO_UNLOCK_DIFFICULTY[2 + k]))
+            offer(S::RANK_HARDER_1 + k);
+    if (unseen(S::RANK_FIRST_GREEN) && g > 0) offer(S::RANK_FIRST_GREEN);
+    if (unseen(S::RANK_FIRST_BLUE) && p == BLUE && b > 0) offer(S::RANK_FIRST_BLUE);
+    if (unseen(S::RANK_FIRST_ORANGE) && p == ORANGE && o > 0) offer(S::RANK_FIRST_ORANGE);
+    // A threshold comment comes again once the value has fallen below it and risen past it anew.
     auto risingPast = [&](int first, int now, int before) {
         for (int k = 0; k < 3; ++k) {
             int t = THRESHOLDS[k];
             if (before < now && now >= t && (unseen(first + k) || before < t)) offer(first + k);
         }
     };
-    risingPast(186, s, ps);
-    if (s < ps) offer(189);
-    if (s < LOW_VALUE && LOW_VALUE <= ps) offer(190);
-    risingPast(191, g, pg);
-    risingPast(194, b, pb);
-    risingPast(197, o, po);
-    const int now[3] = {g, b, o};
-    const int before[3] = {pg, pb, po};
-    for (int k = 0; k < 3; ++k) {
-        if (now[k] - before[k] >= BIG_CHANGE) offer(200 + k);
-        if (now[k] - before[k] <= -BIG_CHANGE) offer(203 + k);
-        if (now[k] < LOW_VALUE && LOW_VALUE <= before[k]) offer(206 + k);
+    risingPast(S::RANK_TOTAL_50, s, ps);
+    if (s < ps) offer(S::RANK_TOTAL_FELL);
+    if (s < LOW_VALUE && LOW_VALUE <= ps) offer(S::RANK_TOTAL_BELOW_100);
+    struct Colour {
+        int now, before, risingFirst, rose, fell, low;
+    };
+    const Colour colours[] = {
+        {g, pg, S::RANK_GREEN_50, S::RANK_GREEN_ROSE, S::RANK_GREEN_FELL, S::RANK_GREEN_LOW},
+        {b, pb, S::RANK_BLUE_50, S::RANK_BLUE_ROSE, S::RANK_BLUE_FELL, S::RANK_BLUE_LOW},
+        {o, po, S::RANK_ORANGE_50, S::RANK_ORANGE_ROSE, S::RANK_ORANGE_FELL, S::RANK_ORANGE_LOW},
+    };
+    for (const Colour& c : colours) risingPast(c.risingFirst, c.now, c.before);
+    for (const Colour& c : colours) {
+        if (c.now - c.before >= BIG_CHANGE) offer(c.rose);
+        if (c.now - c.before <= -BIG_CHANGE) offer(c.fell);
+        if (c.now < LOW_VALUE && LOW_VALUE <= c.before) offer(c.low);
     }
 }
 
 int CommentChoice::speakerOfRankingComment(int id) {
-    if ((id >= 191 && id <= 193) || id == 200 || id == 203 || id == 206) return GREEN;
-    if (id == 178 || (id >= 194 && id <= 196) || id == 201 || id == 204 || id == 207) return BLUE;
-    if (id == 179 || (id >= 197 && id <= 199) || id == 202 || id == 205 || id == 208) return ORANGE;
+    using S = CStrings;
+    const int speakers[] = {GREEN, BLUE, ORANGE};
+    if (id == RANK_UNLOCK_BLUE) return BLUE;
+    if (id == S::RANK_UNLOCK_ORANGE) return ORANGE;
+    for (int k = 0; k < 3; ++k) {
+        bool threshold = id >= S::RANK_GREEN_50 + 3 * k && id <= S::RANK_GREEN_750 + 3 * k;
+        if (threshold || id == S::RANK_GREEN_ROSE + k || id == S::RANK_GREEN_FELL + k ||
+            id == S::RANK_GREEN_LOW + k)
+            return speakers[k];
+    }
     return NEUTRAL;
 }
 

@@ -31,7 +31,7 @@ struct GameBasics : Play, Checkpoint, Sine {
     // A distance scaled by sin or cos, formed in 64 bits.
     static int scaleBy(int trig, int distance) { return static_cast<int>((int64_t(trig) * distance) >> 16); }
 
-    static int cellCentre(int cell) { return (cell * 54 + 27) << FIXED_SHIFT; }
+    static int cellCentre(int cell) { return cell * CELL + HALF_CELL; }
     static int cellOf(int position) { return position / CELL; }
 
     // The arctangent approximation used for facings, in 512ths of a turn,

@@ -126,7 +126,7 @@ void GameStep::tickGame() {
     PathDrawing::tickControls();
     for (int l = roomNumLevels - 1; l >= 0; --l) sprite_tickAll(l);
     Chase::tickChaserCreation(0);
-    if (floaterState != 0) {
+    if (floaterState != LevelEnd::FLOATERS_OFF) {
         LevelEnd::tickLevelEndFloaters();
         return;
     }
@@ -167,7 +167,7 @@ void GameStep::doInitializationsBeforeLevelStart() {
     showEntrySplash = false;
     hud_flashFrameTime = -1;
     levelStartShown = false;
-    floaterState = 0;
+    floaterState = LevelEnd::FLOATERS_OFF;
     checkDeadEnd = false;
     PathDrawing::pendingEdgeCount = 0;
 }

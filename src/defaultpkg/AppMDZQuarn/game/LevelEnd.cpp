@@ -27,6 +27,11 @@ Reference<String> decimal(int value) {
     return java::lang::Integer::toString(value);
 }
 
+// The line that praises a rating of 1 to 4.
+int praiseLine(int rating) {
+    return CStrings::PRAISE_1 + rating - 1;
+}
+
 } // namespace
 
 int LevelEnd::roomParSum() {
@@ -95,20 +100,11 @@ void LevelEnd::glorpExited(int level) {
     levelFinishTime = gameTime();
     speedRating = speedRatingFor(timePercent());
     collectRating = collectRatingFor(tokensCollected, roomTokenSum());
-    floaterState = 4;
-    switch (comment_characterPrimary) {
-    case 0:
-        ++building_greenBuildingsPlayed;
-        break;
-    case 1:
-        ++building_blueBuildingsPlayed;
-        break;
-    case 2:
-        ++building_orangeBuildingsPlayed;
-        break;
-    default:
-        break;
-    }
+    floaterState = FLOATERS_TITLE;
+    int* played[KIND_COUNT] = {&building_greenBuildingsPlayed, &building_blueBuildingsPlayed,
+                               &building_orangeBuildingsPlayed};
+    if (comment_characterPrimary >= 0 && comment_characterPrimary < KIND_COUNT)
+        ++*played[comment_characterPrimary];
     RankChanges::setRatingForBuildingComment(roomDifficultySum());
     RankChanges::calculateNewRanking(false, false);
 }
@@ -116,29 +112,28 @@ void LevelEnd::glorpExited(int level) {
 void LevelEnd::tickLevelEndFloaters() {
     if (_currentState != GAME_STATE) return;
     if (PathDrawing::controlState == PathDrawing::RELEASED && PathDrawing::controlY < RESULTS_TOUCH_LIMIT_Y) {
-        floaterState = 0;
+        floaterState = FLOATERS_OFF;
         return;
     }
     switch (floaterState) {
-    case 4:
+    case FLOATERS_TITLE:
         fxCreateCoolMsg(CStrings::RESULTS_TITLE, CSounds::RESULTS);
-        floaterState = 5;
+        floaterState = FLOATERS_AFTER_TITLE;
         return;
-    case 6: {
+    case FLOATERS_CIVILIANS: {
         fxCoolMessageBurst_clear();
         fxCoolMessageBurst_addMsg(
             CStrings::CIVILIANS_LINE,
             getExpandedString(CStrings::CIVILIANS_LINE, decimal(tokensCollected), decimal(roomTokenSum())),
             NO_SOUND, NO_BAND);
         int r = building_ratingCollect;
-        if (r > 0)
-            fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE + r, CSounds::COLLECT_RATING_BASE + r, NO_BAND);
+        if (r > 0) fxCoolMessageBurst_addMsg(praiseLine(r), CSounds::COLLECT_RATING_BASE + r, NO_BAND);
         createChangeFloater(rankHistory_greenChange, GREEN_BAND);
         fxCoolMessageBurst_launch();
-        floaterState = 7;
+        floaterState = FLOATERS_AFTER_CIVILIANS;
         return;
     }
-    case 8: {
+    case FLOATERS_TIME: {
         fxCoolMessageBurst_clear();
         if (roomParSum() < 0) {
             fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE, NO_SOUND, NO_BAND);
@@ -154,14 +149,13 @@ void LevelEnd::tickLevelEndFloaters() {
                                           NO_SOUND, NO_BAND);
         }
         int r = building_ratingSpeed;
-        if (r > 0)
-            fxCoolMessageBurst_addMsg(CStrings::NO_PAR_LINE + r, CSounds::SPEED_RATING_BASE + r, NO_BAND);
+        if (r > 0) fxCoolMessageBurst_addMsg(praiseLine(r), CSounds::SPEED_RATING_BASE + r, NO_BAND);
         createChangeFloater(rankHistory_blueChange, BLUE_BAND);
         fxCoolMessageBurst_launch();
-        floaterState = 9;
+        floaterState = FLOATERS_AFTER_TIME;
         return;
     }
-    case 10: {
+    case FLOATERS_DIFFICULTY: {
         fxCoolMessageBurst_clear();
         int percent = roomDifficultySum() * 100 / (mazeHighestDifficulty * 6);
         fxCoolMessageBurst_addMsg(CStrings::DIFFICULTY_LINE,
@@ -169,17 +163,17 @@ void LevelEnd::tickLevelEndFloaters() {
                                   NO_BAND);
         createChangeFloater(rankHistory_orangeChange, ORANGE_BAND);
         fxCoolMessageBurst_launch();
-        floaterState = 11;
+        floaterState = FLOATERS_AFTER_DIFFICULTY;
         return;
     }
-    case 5:
-    case 7:
-    case 9:
-    case 11:
+    case FLOATERS_AFTER_TITLE:
+    case FLOATERS_AFTER_CIVILIANS:
+    case FLOATERS_AFTER_TIME:
+    case FLOATERS_AFTER_DIFFICULTY:
         if (fxCoolMessagesRunning < 1) ++floaterState;
         return;
     default:
-        floaterState = 0;
+        floaterState = FLOATERS_OFF;
         return;
     }
 }

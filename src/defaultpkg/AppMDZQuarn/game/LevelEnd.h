@@ -15,6 +15,18 @@ namespace defaultpkg::quarn {
 // its messages and four-line bursts.
 struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persistence, TagExpansion {
     enum Outcome { PLAYING = -1, SUCCESS = 0, DEAD_END = 1, CAUGHT = 2 };
+    // Steps of the results presentation; each line waits for the messages before it.
+    enum FloaterState {
+        FLOATERS_OFF = 0,
+        FLOATERS_TITLE = 4,
+        FLOATERS_AFTER_TITLE,
+        FLOATERS_CIVILIANS,
+        FLOATERS_AFTER_CIVILIANS,
+        FLOATERS_TIME,
+        FLOATERS_AFTER_TIME,
+        FLOATERS_DIFFICULTY,
+        FLOATERS_AFTER_DIFFICULTY
+    };
     static constexpr int LEVEL_OVER_TRIGGER = 64;
     static constexpr int GAME_STATE = 33;
     static constexpr int EFFECT_SLOTS = 16;

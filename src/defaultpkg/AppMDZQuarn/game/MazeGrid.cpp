@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
 
+#include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
 #include "defaultpkg/AppMDZQuarn/game/LevelObjects.h"
 #include "java/lang/StringBuffer.h"
 
@@ -9,6 +10,15 @@ namespace {
 
 constexpr int GREEN_BUILDING = 0;
 constexpr int PAR_TIME_NONE = -1;
+
+// The start or the exit of a maze: its cell and the cell's centre.
+void placeEnd(ArrayReference<int> cols, ArrayReference<int> rows, ArrayReference<int> xs,
+              ArrayReference<int> ys, int level, int col, int row) {
+    cols[level] = col;
+    rows[level] = row;
+    xs[level] = GameBasics::cellCentre(col);
+    ys[level] = GameBasics::cellCentre(row);
+}
 
 } // namespace
 
@@ -63,17 +73,11 @@ void MazeGrid::parseMazeData(int level, int catalogueLevel, bool flipCols, bool 
             grid[index] = ch;
             break;
         case START:
-            mazeStartCol[level] = col;
-            mazeStartRow[level] = row;
-            mazeStartX[level] = (col * 54 + 27) << 12;
-            mazeStartY[level] = (row * 54 + 27) << 12;
+            placeEnd(mazeStartCol, mazeStartRow, mazeStartX, mazeStartY, level, col, row);
             grid[index] = ch;
             break;
         case EXIT:
-            mazeEndCol[level] = col;
-            mazeEndRow[level] = row;
-            mazeEndX[level] = (col * 54 + 27) << 12;
-            mazeEndY[level] = (row * 54 + 27) << 12;
+            placeEnd(mazeEndCol, mazeEndRow, mazeEndX, mazeEndY, level, col, row);
             grid[index] = ch;
             break;
         default:

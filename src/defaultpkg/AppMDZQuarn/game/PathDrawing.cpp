@@ -213,14 +213,14 @@ bool PathDrawing::isFreeLane(int level, int fromCol, int fromRow, int toCol, int
 }
 
 bool PathDrawing::touchedCell(int level, int& col, int& row) {
-    int x = controlX - roomLevelColOffset[level] * 54 - (anchorX >> 12) - MAZE_BG_X_OFFSET;
-    int y = controlY - roomLevelRowOffset[level] * 54 - (anchorY >> 12) - MAZE_BG_Y_OFFSET;
+    int x = controlX - onScreenX(level, 0);
+    int y = controlY - onScreenY(level, 0);
     if (x < 0 || y < 0 || x > MAZE_PIXEL_WIDTH || y > MAZE_PIXEL_HEIGHT) {
         col = row = -1;
         return false;
     }
-    col = x / 54;
-    row = y / 54;
+    col = x / CELL_PIXELS;
+    row = y / CELL_PIXELS;
     return true;
 }
 
@@ -289,10 +289,8 @@ void PathDrawing::tapChaser() {
     for (int level = 0; level < roomNumLevels; ++level) {
         for (int slot = FIRST_CHASER_SLOT; slot <= LAST_CHASER_SLOT; ++slot) {
             if (!isInUse(level, slot)) continue;
-            int x =
-                roomLevelColOffset[level] * 54 + MAZE_BG_X_OFFSET + ((sprite_x[level][slot] + anchorX) >> 12);
-            int y =
-                roomLevelRowOffset[level] * 54 + MAZE_BG_Y_OFFSET + ((sprite_y[level][slot] + anchorY) >> 12);
+            int x = onScreenX(level, sprite_x[level][slot]);
+            int y = onScreenY(level, sprite_y[level][slot]);
             if (std::abs(controlX - x) > TAP_REACH || std::abs(controlY - (y - TAP_LIFT)) > TAP_REACH)
                 continue;
             zorbit_lastChargeTick = gameTick;

@@ -9,11 +9,6 @@
 
 namespace defaultpkg::quarn {
 
-int RankChanges::currentTotal() {
-    return rankHistoryGreen[rankHistory_current] + rankHistoryBlue[rankHistory_current] +
-           rankHistoryOrange[rankHistory_current];
-}
-
 int RankChanges::damp(int delta, int total) {
     if (delta < 0) return delta * LOSS_KEPT_PERCENT / 100;
     int factor = (total * -75) / 3000 + 80;

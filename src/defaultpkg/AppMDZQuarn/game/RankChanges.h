@@ -21,7 +21,6 @@ struct RankChanges : Ranking, Buildings, Levels, Room, Comments, Persistence {
 
     // Gains shrink as the rank total grows; losses keep 80 %.
     static int damp(int delta, int rankTotal);
-    static int currentTotal();
 };
 
 } // namespace defaultpkg::quarn

@@ -27,8 +27,19 @@ bool onMap(int col, int row) {
     return col >= 0 && col < MAP_COLUMNS && row >= 0 && row < MAP_ROWS;
 }
 
+// An inner-ring tile proper: the filler does not count.
 bool isInnerTile(int value) {
-    return value >= -32 && value <= RoomBuilding::INNER_LAST;
+    return value > RoomBuilding::FILLER && value <= RoomBuilding::INNER_LAST;
+}
+
+// The column or row of the nearest inner-ring tile from a cell in one
+// direction, looking no further than the limit; -1 when there is none.
+int nearestInnerTile(int col, int row, int stepCol, int stepRow, int limit) {
+    for (int c = col + stepCol, r = row + stepRow;; c += stepCol, r += stepRow) {
+        int place = stepCol != 0 ? c : r;
+        if ((stepCol + stepRow < 0 && place < limit) || (stepCol + stepRow > 0 && place > limit)) return -1;
+        if (isInnerTile(RoomBuilding::roomMap[c][r])) return place;
+    }
 }
 
 void resetLevelSlots(int level) {
@@ -246,16 +257,13 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
             break;
         }
     }
-    if (code == 0) {
-        if (solid(col, row - 1))
-            code = -22;
-        else if (solid(col, row + 1))
-            code = -21;
-        else if (solid(col - 1, row))
-            code = -23;
-        else if (solid(col + 1, row))
-            code = -24;
-    }
+    struct Side {
+        int col, row, code;
+    };
+    static constexpr Side sides[] = {
+        {0, -1, -22}, {0, 1, -21}, {-1, 0, -23}, {1, 0, -24}}; // above, below, left, right
+    for (int i = 0; i < 4 && code == 0; ++i)
+        if (solid(col + sides[i].col, row + sides[i].row)) code = sides[i].code;
     if (code == 0) return;
     roomMap[col][row] = static_cast<byte>(inner ? code : code + OUTER_FROM_INNER);
 }
@@ -267,23 +275,15 @@ void RoomBuilding::addSurroundingTilesToRoomMap(bool inner) {
     for (int row = MAP_ROWS - 1; row >= 0; --row) {
         for (int col = MAP_COLUMNS - 1; col >= 0; --col) {
             if (roomMap[col][row] != 0) continue;
-            int left = -1;
-            int right = -1;
-            for (int c = col - 1; c >= 1 && left < 0; --c)
-                if (isInnerTile(roomMap[c][row])) left = c;
-            for (int c = col + 1; c <= MAP_COLUMNS - 2 && right < 0; ++c)
-                if (isInnerTile(roomMap[c][row])) right = c;
+            int left = nearestInnerTile(col, row, -1, 0, 1);
+            int right = nearestInnerTile(col, row, 1, 0, MAP_COLUMNS - 2);
             if (col != 0 && col < MAP_COLUMNS - 2 && left >= 0 && right >= 0 && right - left - 1 <= 2) {
                 roomMap[col][row] = FILLER;
                 continue;
             }
             if (row < 1 || row > MAP_ROWS - 3) continue;
-            int above = -1;
-            int below = -1;
-            for (int r = row - 1; r >= 1 && above < 0; --r)
-                if (isInnerTile(roomMap[col][r])) above = r;
-            for (int r = row + 1; r <= MAP_ROWS - 2 && below < 0; ++r)
-                if (isInnerTile(roomMap[col][r])) below = r;
+            int above = nearestInnerTile(col, row, 0, -1, 1);
+            int below = nearestInnerTile(col, row, 0, 1, MAP_ROWS - 2);
             if (above >= 0 && below >= 0 && below - above - 1 <= 3) roomMap[col][row] = FILLER;
         }
     }

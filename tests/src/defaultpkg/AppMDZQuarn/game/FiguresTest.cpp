@@ -207,4 +207,47 @@ TEST_F(FiguresTest, RankingCommentsPreferTheLowestQualifyingId) {
     EXPECT_FALSE(Game::comment_string);
 }
 
+TEST_F(FiguresTest, EachRankingCommentRuleAndItsSpeaker) {
+    auto bit = [](int id) { return 1 << (id - 178); };
+    // The once-in-a-life comments and the first threshold of each value already chosen.
+    int seen = bit(186) | bit(191) | bit(194) | bit(197);
+    for (int id = 178; id <= 185; ++id) seen |= bit(id);
+    enum { G = 0, B = 1, O = 2, N = 3 };
+    struct Case {
+        int id, speaker, shown, type;
+        int g, b, o, pg, pb, po, highest, previousHighest;
+    } cases[] = {
+        {178, B, seen & ~bit(178), 1, 100, 80, 40, 50, 50, 50, 220, 150},
+        {179, O, seen & ~bit(179), 2, 300, 300, 160, 300, 300, 100, 760, 700},
+        {181, N, seen & ~bit(181), 0, 400, 300, 250, 300, 300, 200, 950, 800},
+        {183, N, seen & ~bit(183), 0, 10, 0, 0, 10, 0, 0, 2000, 2000},
+        {184, N, seen & ~bit(184), 1, 0, 10, 0, 0, 10, 0, 2000, 2000},
+        {185, N, seen & ~bit(185), 2, 0, 0, 10, 0, 0, 10, 2000, 2000},
+        {187, N, seen, 0, 160, 160, 0, 140, 140, 0, 2000, 2000},
+        {189, N, seen, 0, 10, 10, 10, 20, 20, 20, 2000, 2000},
+        {192, G, seen, 0, 310, 280, 0, 290, 300, 0, 2000, 2000},
+        {195, B, seen, 0, 280, 310, 0, 300, 290, 0, 2000, 2000},
+        {198, O, seen, 0, 280, 0, 310, 300, 0, 290, 2000, 2000},
+        {200, G, seen, 0, 160, 140, 0, 100, 200, 0, 2000, 2000},
+        {201, B, seen, 0, 140, 160, 0, 200, 100, 0, 2000, 2000},
+        {202, O, seen, 0, 140, 0, 160, 200, 0, 100, 2000, 2000},
+        {203, G, seen, 0, 40, 130, 130, 100, 100, 100, 2000, 2000},
+        {204, B, seen, 0, 130, 40, 130, 100, 100, 100, 2000, 2000},
+        {205, O, seen, 0, 130, 130, 40, 100, 100, 100, 2000, 2000},
+        {206, G, seen, 0, 90, 115, 115, 120, 100, 100, 2000, 2000},
+        {207, B, seen, 0, 115, 90, 115, 100, 120, 100, 2000, 2000},
+        {208, O, seen, 0, 115, 115, 90, 100, 100, 120, 2000, 2000},
+    };
+    for (const Case& c : cases) {
+        Game::rankingCommentsShown = c.shown;
+        Game::rankingCommentCandidate = -1;
+        Game::checkRankingComments(c.type, c.g, c.b, c.o, c.g + c.b + c.o, c.highest, c.pg, c.pb, c.po,
+                                   c.pg + c.pb + c.po, c.previousHighest);
+        EXPECT_EQ(Game::rankingCommentCandidate, c.id);
+        Game::switchToRankingComment();
+        EXPECT_EQ(Game::comment_stringId, c.id);
+        EXPECT_EQ(Game::comment_character, c.speaker) << c.id;
+    }
+}
+
 } // namespace

@@ -109,4 +109,68 @@ TEST_F(RoomBuildingTest, FencesStayOpenOnlyWhereTheChainCrosses) {
     }
 }
 
+// A first maze at the room's corner and a second one placed after it.
+class RoomMapTest : public RoomBuildingTest {
+protected:
+    static void placePair(int col, int row) {
+        Game::roomNumLevels = 0;
+        Game::addLevelToRoom(0, 0, 0);
+        Game::addLevelToRoom(1, col, row);
+    }
+};
+
+TEST_F(RoomMapTest, PlacementsShiftTheWholeRoomOnBothAxesAndStayInBounds) {
+    struct Case {
+        int col, row;
+        int colDelta, rowDelta;
+        bool valid;
+    } cases[] = {
+        {10, 10, 0, 0, true}, {1, 10, 2, 2, true},   {10, -3, 2, 5, true},
+        {21, 17, 0, 0, true}, {22, 10, 0, 0, false}, {10, 18, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        placePair(c.col, c.row);
+        EXPECT_EQ(Game::lastColDelta, c.colDelta) << c.col << "," << c.row;
+        EXPECT_EQ(Game::lastRowDelta, c.rowDelta) << c.col << "," << c.row;
+        EXPECT_EQ(Game::roomLevelColOffset[0], 2 + c.colDelta);
+        EXPECT_EQ(Game::roomLevelRowOffset[0], 2 + c.rowDelta);
+        EXPECT_EQ(Game::roomLevelColOffset[1], c.col + c.colDelta);
+        EXPECT_EQ(Game::roomLevelRowOffset[1], c.row + c.rowDelta);
+        EXPECT_EQ(Game::isRoomMapValid(), c.valid) << c.col << "," << c.row;
+    }
+}
+
+TEST_F(RoomMapTest, GapsBetweenMazesAreRefusedTiledOrFilled) {
+    constexpr int FIRST_GAP_COL = 8; // the first maze covers columns 2 to 7
+    constexpr int MIDDLE_ROW = 4;
+    struct Case {
+        int gap;
+        bool valid;
+        std::vector<int> codes; // of the gap's columns on the mazes' middle row
+    } cases[] = {
+        {1, false, {}},
+        {2, true, {-23, -24}},
+        {3, true, {-23, -33, -24}},
+        {4, true, {-23, -33, -33, -24}},
+        {5, true, {-23, 0, 0, 0, -24}},
+    };
+    for (const Case& c : cases) {
+        placePair(FIRST_GAP_COL + c.gap, 2);
+        ASSERT_EQ(Game::isRoomMapValid(), c.valid) << "gap " << c.gap;
+        if (!c.valid) continue;
+        Game::addSurroundingTilesToRoomMap(true);
+        for (int i = 0; i < c.gap; ++i)
+            EXPECT_EQ(Game::roomMap[FIRST_GAP_COL + i][MIDDLE_ROW], c.codes[i])
+                << "gap " << c.gap << " col " << i;
+    }
+    // A hole that mazes close in on every side is filled.
+    Game::roomNumLevels = 0;
+    for (auto [col, row] : {std::pair{2, 2}, {8, 2}, {14, 2}, {2, 7}, {14, 7}, {8, 12}})
+        Game::addLevelToRoom(0, col, row);
+    ASSERT_TRUE(Game::isRoomMapValid());
+    Game::addSurroundingTilesToRoomMap(true);
+    for (int col = 9; col <= 12; ++col)
+        for (int row = 8; row <= 10; ++row) EXPECT_EQ(Game::roomMap[col][row], -33) << col << "," << row;
+}
+
 } // namespace
