@@ -6,6 +6,19 @@
 
 namespace host {
 
+namespace {
+
+std::function<bool(const std::string&)>& chosenOpener() {
+    static std::function<bool(const std::string&)> opener;
+    return opener;
+}
+
+} // namespace
+
+void useWebPageOpener(std::function<bool(const std::string& address)> opener) {
+    chosenOpener() = std::move(opener);
+}
+
 bool openWebPage(const char16_t* url, int length) {
     std::string address;
     for (int index = 0; index < length; ++index) {
@@ -42,6 +55,7 @@ bool openWebPage(const char16_t* url, int length) {
             address += HEX[byte & 0xF];
         }
     }
+    if (chosenOpener()) return chosenOpener()(address);
     return SDL_OpenURL(address.c_str()) == 0;
 }
 

@@ -5,6 +5,7 @@
 #include "DocumentFiles.h"
 #include "RunLoop.h"
 #include "SystemClock.h"
+#include "WebPages.h"
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/MIDletEnvironment.h"
 
@@ -57,6 +58,10 @@ GameDriver::GameDriver(std::string bundle, std::string documents) {
     host::useWallClock([this] {
         return WALL_CLOCK_START_SECONDS + double(clock_.nowNanoseconds()) / NANOSECONDS_PER_SECOND;
     });
+    host::useWebPageOpener([this](const std::string& address) {
+        openedPages_.push_back(address);
+        return true;
+    });
     host::DeviceWindow::openOrExit();
     delegate_.launch(MIDletEnvironment::initializeMIDletEnvironment());
 }
@@ -67,6 +72,7 @@ GameDriver::GameDriver(std::string bundle, std::string documents) {
 GameDriver::~GameDriver() {
     delegate_.finish(MIDletEnvironment::finalizeMIDletEnvironment);
     host::useWallClock(nullptr);
+    host::useWebPageOpener(nullptr);
     host::mainRunLoop().setClock(*previousClock_);
     if (!scratch_.empty()) {
         std::error_code ignored;

@@ -41,6 +41,10 @@ public:
     void resignActive();
     void becomeActive();
 
+    // The addresses the game asked the browser to open, in order; the
+    // driver keeps them instead of opening anything.
+    const std::vector<std::string>& openedPages() const { return openedPages_; }
+
     int state() const;
     int64_t virtualMilliseconds() const;
     bool ended() const;
@@ -59,6 +63,7 @@ private:
     host::RunLoopClock* previousClock_ = nullptr;
     com::tallowmere::platform::ApplicationDelegate delegate_;
     std::string scratch_;
+    std::vector<std::string> openedPages_;
     bool presented_ = false;
     bool finished_ = false;
 };

@@ -1,7 +1,6 @@
-#include "robot/GameRobot.h"
+#include "robot/JourneyChecks.h"
 
 #include "defaultpkg/AppMDZQuarn.h"
-#include "defaultpkg/AppMDZQuarn/engine/ResourcesInUse.h"
 #include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
 #include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
 #include "defaultpkg/Constants.h"
@@ -23,38 +22,20 @@ namespace {
 using defaultpkg::CCommands;
 using defaultpkg::CStates;
 using glorp_driver::GameDriver;
+using glorp_robot::expectEveryFrameShown;
+using glorp_robot::expectNoUnloadedRequests;
 using glorp_robot::GameRobot;
+using glorp_robot::JourneyTest;
 using testing_support::ScratchFolder;
 using Game = defaultpkg::AppMDZQuarn;
-using Requests = defaultpkg::quarn::ResourcesInUse;
 using Choice = defaultpkg::quarn::BuildingChoice;
 using Elements = defaultpkg::quarn::Elements;
 using Screens = defaultpkg::quarn::ScreenTemplates;
 
-// The flow must never ask for a picture, string or sound it has not loaded.
-void expectNoUnloadedRequests() {
-    EXPECT_EQ(Requests::unloadedRequestCount, 0)
-        << "first: kind " << Requests::firstUnloadedKind << ", id " << Requests::firstUnloadedId;
-}
-
-class JourneyTest : public testing::Test {
-protected:
-    void SetUp() override { Requests::forgetUnloadedRequests(); }
-    void TearDown() override { expectNoUnloadedRequests(); }
-};
-
 // From the main menu to the first garden's first room.
 void startFirstGarden(GameRobot& robot) {
     ASSERT_TRUE(robot.listItem(CCommands::PLAY));
-    ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
-    ASSERT_TRUE(robot.command(CCommands::SELECT));
-    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_CONFIRM));
-    ASSERT_TRUE(robot.command(CCommands::YES));
-    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
-}
-
-void expectEveryFrameShown(const GameRobot& robot) {
-    for (int state : robot.unshownStates()) ADD_FAILURE() << "state " << state << " left a frame unshown";
+    ASSERT_TRUE(robot.startChosenBuilding());
 }
 
 // Runs one launch of the game in a child process, since a process holds one
@@ -90,24 +71,10 @@ TEST_F(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRest
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
     startFirstGarden(robot);
-    ASSERT_TRUE(robot.walkIntoDeadEnd());
-    ASSERT_TRUE(robot.proceedTo({CStates::RETRY_OR_GIVE_UP}));
-    ASSERT_TRUE(robot.command(CCommands::RETRY));
-    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+    ASSERT_TRUE(robot.failAndRetry());
 
-    const int answers[] = {CCommands::RESUME, CCommands::RESTART, CCommands::QUIT};
-    for (int answer : answers) {
-        ASSERT_TRUE(robot.command(CCommands::PAUSE)) << answer;
-        ASSERT_TRUE(robot.waitFor(CStates::PAUSE_MENU)) << answer;
-        ASSERT_TRUE(robot.listItem(answer)) << answer;
-        if (answer != CCommands::RESUME) {
-            ASSERT_TRUE(robot.waitFor(answer == CCommands::RESTART ? CStates::RESTART_QUESTION
-                                                                   : CStates::QUIT_QUESTION));
-            ASSERT_TRUE(robot.command(CCommands::YES)) << answer;
-        }
-        ASSERT_TRUE(robot.proceedTo({answer == CCommands::QUIT ? CStates::MAIN_MENU : CStates::GAME}))
-            << answer << " in " << game.state();
-    }
+    for (int answer : {CCommands::RESUME, CCommands::RESTART, CCommands::QUIT})
+        ASSERT_TRUE(robot.pauseAndAnswer(answer)) << answer << " in " << game.state();
     expectEveryFrameShown(robot);
 }
 
@@ -234,14 +201,6 @@ void swipeCards(GameRobot& robot, bool toNext) {
     robot.swipe({{x, y}, {x + reach / 3, y}, {x + 2 * reach / 3, y}, {x + reach, y}});
 }
 
-// The slider's plus button, where the card's painter lays it out on the page box.
-std::pair<int, int> plusButton() {
-    int w = Elements::elementWidth(Screens::PAGE_BOX), h = Elements::elementHeight(Screens::PAGE_BOX);
-    int bar = (w * 90 - 8460) / 100;
-    int right = (w - bar) / 2 + bar;
-    return {Choice::PICTURE_X + right, h + Choice::BUTTON_ZONE_DY};
-}
-
 TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndStartsTheGarden) {
     GameDriver game;
     GameRobot robot(game);
@@ -270,19 +229,51 @@ TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndS
 
     int level = Game::building_difficulty[0];
     ASSERT_LT(level, Choice::highestLevel(0));
-    auto [x, y] = plusButton();
-    robot.tap(x, y);
+    robot.tap(Choice::difficultyButtonX(true), Choice::difficultyButtonY());
     ASSERT_TRUE(robot.waitFor(CStates::CHOICE_HELP));
     EXPECT_TRUE(Game::building_displayOrangeBarHelp) << "the difficulty is explained";
     EXPECT_EQ(Game::building_difficulty[0], level + 1);
     ASSERT_TRUE(robot.primary());
     ASSERT_TRUE(robot.waitFor(CStates::CHOICE));
 
-    ASSERT_TRUE(robot.command(CCommands::SELECT));
-    ASSERT_TRUE(robot.waitFor(CStates::CHOICE_CONFIRM));
-    ASSERT_TRUE(robot.command(CCommands::YES));
-    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+    ASSERT_TRUE(robot.startChosenBuilding());
     EXPECT_EQ(Game::building_difficulty[0], level + 1);
+    expectEveryFrameShown(robot);
+}
+
+// The packed bundle with the tests' settings: the more-games link on, with an
+// address of its own.
+constexpr char MORE_GAMES_ADDRESS[] = "http://localhost/more-games";
+
+void copyBundleWithTheLinkOn(const std::string& folder) {
+    for (const auto& item : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
+        std::filesystem::copy(item.path(), folder + "/" + item.path().filename().string());
+    std::filesystem::path settings = std::filesystem::path(folder) / "get-more-games-simple.txt";
+    std::filesystem::remove(settings);
+    testing_support::writeWholeFile(settings.string(), std::string("GetMoreGamesSimpleEnabled=TRUE\n"
+                                                                   "MenuItem-en=More games\nUrl-en=") +
+                                                           MORE_GAMES_ADDRESS + "\n");
+}
+
+TEST_F(JourneyTest, WithTheLinkOnTheMoreGamesPageOpensOnlyOnceThePlayerConfirms) {
+    ScratchFolder bundle;
+    copyBundleWithTheLinkOn(bundle.path());
+    GameDriver game(bundle.path());
+    GameRobot robot(game);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    ASSERT_TRUE(robot.listItem(CCommands::MORE_GAMES));
+    ASSERT_TRUE(robot.waitFor(CStates::MORE_GAMES_QUESTION));
+    ASSERT_TRUE(robot.command(CCommands::NO));
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    EXPECT_TRUE(game.openedPages().empty());
+
+    ASSERT_TRUE(robot.listItem(CCommands::MORE_GAMES));
+    ASSERT_TRUE(robot.waitFor(CStates::MORE_GAMES_QUESTION));
+    robot.command(CCommands::YES); // the game may end in this very tap
+    for (int i = 0; i < GameRobot::WAIT_LIMIT && !game.ended(); ++i)
+        if (game.state() == CStates::MORE_GAMES_NOTICE ? !robot.primary() : !robot.frame()) break;
+    EXPECT_TRUE(game.ended());
+    EXPECT_EQ(game.openedPages(), std::vector<std::string>{MORE_GAMES_ADDRESS});
     expectEveryFrameShown(robot);
 }
 

@@ -2,6 +2,7 @@
 
 #include "RobotPlayer.h"
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
 #include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
 #include "defaultpkg/Constants.h"
@@ -17,6 +18,7 @@ using Game = defaultpkg::AppMDZQuarn;
 using Elements = defaultpkg::quarn::Elements;
 using Buttons = defaultpkg::quarn::Buttons;
 using Screens = defaultpkg::quarn::ScreenTemplates;
+using Choice = defaultpkg::quarn::BuildingChoice;
 using com::tallowmere::memory::Reference;
 
 // The frames a tap waits for its screen to answer.
@@ -27,6 +29,8 @@ constexpr int SETTLE_FRAMES = 2 * GameRobot::SECOND;
 constexpr int MAZE_READY_TICKS = 40;
 constexpr int NO_LEVEL_OVER = -1;
 constexpr int SUCCESS = 0;
+// Well past the swipe a card needs.
+constexpr int CARD_SWIPE = 150;
 
 // The list's items are the painter's; the robot reads them as the painter
 // lays them out.
@@ -51,12 +55,34 @@ int64_t iconZone() {
                                    Buttons::ICON_HEIGHT);
 }
 
-// Where a softkey slot's bar lies, settled and raised.
+// Where to touch a softkey slot's bar, raised and then settled. A state shows
+// its bars one way only, and a raised bar overlaps the other slot's settled
+// one, so the touch goes where no placement of the other slot's bar lies.
 std::vector<int64_t> softkeyZones(int slot, int command) {
+    auto placed = [](int64_t zone, bool raised) {
+        return moved(zone, Game::softkeyDx(raised), Game::softkeyDy(raised));
+    };
     int64_t zone = Game::softkeyZone(slot, Game::commandLabel(command));
-    // Raised first: a touch on a raised bar's settled place would meet the other bar.
-    return {moved(zone, Game::softkeyDx(true), Game::softkeyDy(true)),
-            moved(zone, Game::softkeyDx(false), Game::softkeyDy(false))};
+    int64_t other = Game::softkeyZone(1 - slot, nullptr);
+    std::vector<int64_t> others{placed(other, true), placed(other, false)};
+    std::vector<int64_t> places;
+    for (bool raised : {true, false}) {
+        int64_t bar = placed(zone, raised);
+        int top = Elements::elementY(bar), bottom = top + Elements::elementHeight(bar);
+        for (int64_t covered : others) {
+            int coveredTop = Elements::elementY(covered);
+            int coveredBottom = coveredTop + Elements::elementHeight(covered);
+            if (coveredBottom <= top || coveredTop >= bottom) continue;
+            // Keep the larger part of the bar that the other one leaves.
+            if (coveredTop - top >= bottom - coveredBottom)
+                bottom = coveredTop;
+            else
+                top = coveredBottom;
+        }
+        places.push_back(Elements::defineElement(Elements::elementX(bar), top, Elements::elementWidth(bar),
+                                                 std::max(bottom - top, 1)));
+    }
+    return places;
 }
 
 bool inTutorial(int state) {
@@ -189,7 +215,7 @@ bool GameRobot::listItem(int wanted) {
     return false;
 }
 
-bool GameRobot::waitForRoom(int limit) {
+bool GameRobot::waitForMaze(int limit) {
     for (int i = 0; i < limit; ++i) {
         int state = game_.state();
         if (state == CStates::GAME) {
@@ -228,10 +254,10 @@ bool GameRobot::playMaze() {
 bool GameRobot::playRoom() {
     for (;;) {
         if (Game::levelOverType != NO_LEVEL_OVER) break;
-        if (!waitForRoom(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
+        if (!waitForMaze(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
         int level = Game::currentRoomLevel;
         // The tutorial may stop the first maze before its route is walked.
-        if (!playMaze() && !(waitForRoom(WAIT_LIMIT) && playMaze())) return false;
+        if (!playMaze() && !(waitForMaze(WAIT_LIMIT) && playMaze())) return false;
         if (Game::isLastRoomLevel(level)) break;
         int next = level + 1;
         tap(RobotPlayer::screenX(next, Game::mazeStartCol[next]),
@@ -247,7 +273,7 @@ bool GameRobot::playRoom() {
 bool GameRobot::walkIntoDeadEnd() {
     for (int attempt = 0; attempt < 2 && Game::levelOverType == NO_LEVEL_OVER; ++attempt) {
         // A route cut short by the tutorial goes on after it and may end the level while waited for.
-        if (!waitForRoom(WAIT_LIMIT)) break;
+        if (!waitForMaze(WAIT_LIMIT)) break;
         walkDeadEndRoute();
     }
     return Game::levelOverType != NO_LEVEL_OVER && Game::levelOverType != SUCCESS;
@@ -269,8 +295,61 @@ bool GameRobot::playBuilding() {
     for (;;) {
         if (!playRoom()) return false;
         if (!proceedTo({CStates::GAME, CStates::CHOICE, CStates::MAIN_MENU})) return false;
-        if (game_.state() != CStates::GAME) return true;
+        if (game_.state() != CStates::GAME) {
+            ++gardensPlayed_;
+            return true;
+        }
     }
+}
+
+bool GameRobot::startChosenBuilding() {
+    return waitFor(CStates::CHOICE) && command(CCommands::SELECT) && waitFor(CStates::CHOICE_CONFIRM) &&
+           command(CCommands::YES) && proceedTo({CStates::GAME});
+}
+
+bool GameRobot::failAndRetry() {
+    return walkIntoDeadEnd() && proceedTo({CStates::RETRY_OR_GIVE_UP}) && command(CCommands::RETRY) &&
+           proceedTo({CStates::GAME});
+}
+
+bool GameRobot::pauseAndAnswer(int answer) {
+    if (!command(CCommands::PAUSE) || !waitFor(CStates::PAUSE_MENU) || !listItem(answer)) return false;
+    if (answer != CCommands::RESUME) {
+        int question = answer == CCommands::RESTART ? CStates::RESTART_QUESTION : CStates::QUIT_QUESTION;
+        if (!waitFor(question) || !command(CCommands::YES)) return false;
+    }
+    return proceedTo({answer == CCommands::QUIT ? CStates::MAIN_MENU : CStates::GAME});
+}
+
+bool GameRobot::playUpToRank(int rankTotal, int maxGardens) {
+    bool firstGarden = listItem(CCommands::PLAY) && startChosenBuilding() && failAndRetry() &&
+                       pauseAndAnswer(CCommands::RESUME) && playBuilding();
+    bool quitOne = firstGarden && startChosenBuilding() && pauseAndAnswer(CCommands::QUIT) &&
+                   listItem(CCommands::PLAY) && waitFor(CStates::CHOICE);
+    if (!quitOne) return false;
+    while (Game::rankHistoryTotalMax < rankTotal) {
+        if (gardensPlayed_ >= maxGardens || !startChosenBuilding() || !playBuilding()) return false;
+    }
+    return waitFor(CStates::CHOICE);
+}
+
+bool GameRobot::chooseCard(int page, int level) {
+    for (int turns = 0; turns < Choice::BUILDING_PAGES && Game::selectedPage != page; ++turns) {
+        if (!waitFor(CStates::CHOICE)) return false;
+        frames(SECOND);
+        int x = centreX(Screens::PAGE_ZONE), y = centreY(Screens::PAGE_ZONE);
+        int reach = Game::selectedPage < page ? -CARD_SWIPE : CARD_SWIPE;
+        swipe({{x, y}, {x + reach / 3, y}, {x + 2 * reach / 3, y}, {x + reach, y}});
+    }
+    for (int taps = 0; taps < Choice::LEVELS && Game::building_difficulty[page] != level; ++taps) {
+        if (!waitFor(CStates::CHOICE)) return false;
+        frames(SECOND);
+        tap(Choice::difficultyButtonX(Game::building_difficulty[page] < level), Choice::difficultyButtonY());
+        frames(ANSWER_FRAMES);
+        // The first change ever has the bar explained.
+        if (game_.state() != CStates::CHOICE && !(waitFor(CStates::CHOICE_HELP) && primary())) return false;
+    }
+    return waitFor(CStates::CHOICE) && Game::selectedPage == page && Game::building_difficulty[page] == level;
 }
 
 } // namespace glorp_robot

@@ -45,6 +45,9 @@ public:
     // The list item of the current screen that holds `command`.
     bool listItem(int command);
 
+    // Frames until the current maze is ready for a route, the tutorial's
+    // pages turned on the way; false when the game screen is left first.
+    bool waitForMaze(int limit = WAIT_LIMIT);
     // Plays the current room to its end, maze after maze; true on success.
     bool playRoom();
     // Walks the current maze into a dead end; true when the level ended so.
@@ -52,6 +55,32 @@ public:
     // Plays from the game screen until the garden is over and the building
     // choice or the menu shows again; true when the garden was cleared.
     bool playBuilding();
+
+    // From the building choice: confirms the building on show and goes on to
+    // its first room; false when the game screen does not come.
+    bool startChosenBuilding();
+    // From the game screen: walks into a dead end, and retries from the
+    // checkpoint back to the game screen.
+    bool failAndRetry();
+    // From the game screen: pauses, and answers the pause menu with
+    // `answer` (resume, restart or quit; the last two confirmed) until the
+    // game screen, or after a quit the main menu, shows.
+    bool pauseAndAnswer(int answer);
+
+    // On the building choice: swipes the cards to `page` and moves its
+    // difficulty to `level` with the slider's buttons, reading the bar's
+    // explanation when it comes; false when either cannot be reached.
+    bool chooseCard(int page, int level);
+
+    // From the main menu of a first launch, the way a new player goes: the
+    // first garden through the tutorial, with a dead end retried and a pause
+    // on the way; the next garden quit from the pause menu; then gardens of
+    // the kind the choice offers, until the best rank total reaches
+    // `rankTotal`. Ends at the building choice; false when the game stopped
+    // answering or `maxGardens` were played first.
+    bool playUpToRank(int rankTotal, int maxGardens);
+    // Gardens played to their end by this robot.
+    int gardensPlayed() const { return gardensPlayed_; }
 
     // States seen, and those whose frames were not all shown.
     const std::set<int>& seen() const { return seen_; }
@@ -65,11 +94,11 @@ private:
     bool tapPlaces(const std::vector<int64_t>& zones);
     bool playMaze();
     void walkDeadEndRoute();
-    bool waitForRoom(int limit);
 
     glorp_driver::GameDriver& game_;
     std::set<int> seen_;
     std::set<int> unshown_;
+    int gardensPlayed_ = 0;
 };
 
 } // namespace glorp_robot

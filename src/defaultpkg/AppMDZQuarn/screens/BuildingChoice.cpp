@@ -71,8 +71,8 @@ void BuildingChoice::paintDifficultySlider(Graphics g, int width) {
         (building_diffTarget * SLIDER_EASE_PERCENT + building_diff * (100 - SLIDER_EASE_PERCENT)) / 100;
 
     int height = g->getElementHeight();
-    int d = (width * 90 - 8460) / 100;
-    int x0 = (width - d) >> 1, x1 = x0 + d;
+    int d = sliderLength(width);
+    int x0 = sliderLeft(width), x1 = x0 + d;
     int y = height - BAR_HEIGHT, yb = y - BUTTON_RAISE;
     bool minusDown = false, plusDown = false;
     handleSliderButtons(x0, x1, height, minusDown, plusDown);

@@ -55,6 +55,15 @@ struct BuildingChoice : CommentScreens, TextPages {
     static int highestLevel(int page) {
         return std::min(building_difficultyOriginal[page] + 1, TOP_DIFFICULTY);
     }
+    // The slider's length and left end in a card `width` wide; its right end is left + length.
+    static int sliderLength(int width) { return (width * 90 - 8460) / 100; }
+    static int sliderLeft(int width) { return (width - sliderLength(width)) >> 1; }
+    // The centre of the minus or the plus button's touch zone on screen, for the card in the page box.
+    static int difficultyButtonX(bool plus) {
+        int left = sliderLeft(elementWidth(PAGE_BOX));
+        return PICTURE_X + (plus ? left + sliderLength(elementWidth(PAGE_BOX)) : left - BUTTON_WIDTH);
+    }
+    static int difficultyButtonY() { return elementHeight(PAGE_BOX) + BUTTON_ZONE_DY; }
     // The card's offset at t of a slide (in when negative, out when positive).
     static int cardOffset(int slide, bool fromLeft);
 
