@@ -6,12 +6,6 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int TENTH_OF_CELL = GameBasics::CELL / 10;
-
-} // namespace
-
 void Chase::tickChaserCreation(int level) {
     if (!debug_allowChasers || !GameStep::roomHasParTimes() || !LEVEL_MURK_THREAT[building_type]) return;
     int now = gameTime();
@@ -24,9 +18,7 @@ void Chase::tickChaserCreation(int level) {
 }
 
 int Chase::chaser_initialize(int level, int col, int row, int id, int outfit, int creationTick) {
-    int slot = -1;
-    for (int s = FIRST_CHASER_SLOT; s <= LAST_CHASER_SLOT && slot < 0; ++s)
-        if (!isInUse(level, s)) slot = s;
+    int slot = firstFreeSlot(level, FIRST_CHASER_SLOT, LAST_CHASER_SLOT);
     if (slot < 0) return -1;
     registerSlot(level, slot);
     if (id >= 0) sprite_randomId[level][slot] = id;
@@ -44,10 +36,11 @@ int Chase::chaser_initialize(int level, int col, int row, int id, int outfit, in
     movingSprite_pathCurrentIndex[level][slot] = 0;
     trailIndex(level, slot) = 1;
     int kindDraw = randomAbs() % 100;
-    if (outfit == -1)
-        outfit = kindDraw < 60   ? OUTFIT_CHASER
-                 : kindDraw < 90 ? OUTFIT_CHASER + CHASER_KIND_STEP
-                                 : OUTFIT_CHASER + 2 * CHASER_KIND_STEP;
+    if (outfit == -1) {
+        int kind = 0;
+        while (kindDraw >= CHASER_KINDS[kind].drawnBelow) ++kind;
+        outfit = OUTFIT_CHASER + kind * CHASER_KIND_STEP;
+    }
     sprite_outfit[level][slot] = outfit;
     sprite_frame[level][slot] = 0;
     chaser_creationTick[level][slot - FIRST_CHASER_SLOT] = creationTick == -1 ? gameTick : creationTick;
@@ -56,7 +49,8 @@ int Chase::chaser_initialize(int level, int col, int row, int id, int outfit, in
 
 int Chase::chaserPercent(int level, int slot) {
     int outfit = sprite_outfit[level][slot];
-    int base = outfit == OUTFIT_CHASER ? 5 : outfit == OUTFIT_CHASER + CHASER_KIND_STEP ? 7 : 10;
+    int kind = outfit == OUTFIT_CHASER ? 0 : outfit == OUTFIT_CHASER + CHASER_KIND_STEP ? 1 : 2;
+    int base = CHASER_KINDS[kind].percent;
     int behind = currentRoomLevel - level;
     return base * (behind > 1 ? 3 : behind == 1 ? 2 : 1);
 }
@@ -67,7 +61,7 @@ void Chase::chaser_startMovingToNextCellInPath(int level, int slot) {
 }
 
 void Chase::chaser_moving(int level, int slot) {
-    if (isFartherFromTarget(level, slot, CELL * ARRIVAL_PERCENT / 100)) {
+    if (isFartherFromTarget(level, slot, ARRIVAL_DISTANCE)) {
         movingSprite_move(level, slot);
         return;
     }
@@ -140,9 +134,7 @@ void Chase::chaser_tick(int level, int slot) {
         if (isLastRoomLevel(level)) return;
         if (!movingSprite_tickTransitionToNextLevel(level, slot, WALK_OVER_TICKS)) return;
         int next = level + 1;
-        bool roomThere = false;
-        for (int s = FIRST_CHASER_SLOT; s <= LAST_CHASER_SLOT; ++s) roomThere |= !isInUse(next, s);
-        if (!roomThere) return;
+        if (firstFreeSlot(next, FIRST_CHASER_SLOT, LAST_CHASER_SLOT) < 0) return;
         int id = sprite_randomId[level][slot];
         int outfit = sprite_outfit[level][slot];
         int born = chaser_creationTick[level][slot - FIRST_CHASER_SLOT];
@@ -153,7 +145,7 @@ void Chase::chaser_tick(int level, int slot) {
     easeSpeed(level, slot);
     if (movingSprite_speed[level][slot] > 0) {
         chaser_moving(level, slot);
-    } else if (isFartherFromTarget(level, slot, TENTH_OF_CELL)) {
+    } else if (isFartherFromTarget(level, slot, REST_DISTANCE)) {
         settleTowardTarget(level, slot);
     } else if (mc_pathTravelledLastCell[level] >= 0 &&
                trailIndex(level, slot) <= mc_pathTravelledLastCell[level]) {

@@ -19,6 +19,13 @@ struct Chase : SpriteMovement, Sound, TestFacility, Application {
     static constexpr int FIRST_CAPTURE_TICK = 41;
     static constexpr int VOICE_SPACING_TICKS = 44;
     static constexpr int ALARM_SPACING_TICKS = 102;
+    // Slowest first. A draw of 0 to 99 takes the first kind it is below;
+    // the speed is in per cent of a cell per tick.
+    struct ChaserKind {
+        int drawnBelow;
+        int percent;
+    };
+    static constexpr ChaserKind CHASER_KINDS[] = {{60, 5}, {90, 7}, {100, 10}};
 
     static void tickChaserCreation(int level);
     static int chaser_initialize(int level, int col, int row, int id, int outfit, int creationTick);

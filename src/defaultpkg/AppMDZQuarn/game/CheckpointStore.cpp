@@ -26,14 +26,6 @@ void copyInto(const ArrayReference<T>& from, const ArrayReference<T>& to) {
     for (int i = 0; i < from.length(); ++i) copyValue(from[i], to[i]);
 }
 
-template <class T>
-void copyField(T& from, T& to) {
-    if constexpr (std::is_arithmetic_v<T>)
-        to = from;
-    else
-        copyInto(from, to);
-}
-
 } // namespace
 
 void CheckpointStore::storeState() {
@@ -46,7 +38,7 @@ void CheckpointStore::storeState() {
     } else {
         store_time = clock;
     }
-    forEachCheckpointField([](auto& live, auto& stored) { copyField(live, stored); });
+    forEachCheckpointField([](auto& live, auto& stored) { copyValue(live, stored); });
     int r = currentRoomLevel;
     movingSprite_pathEndIndex_stored[r][0] = -1;
     movingSprite_pathCurrentIndex_stored[r][0] = 0;
@@ -63,7 +55,7 @@ void CheckpointStore::storeState() {
 
 void CheckpointStore::restoreState() {
     restore_time = gameClock->getTime();
-    forEachCheckpointField([](auto& live, auto& stored) { copyField(stored, live); });
+    forEachCheckpointField([](auto& live, auto& stored) { copyValue(stored, live); });
 }
 
 void CheckpointStore::wipeState() {

@@ -3,20 +3,13 @@
 #include "defaultpkg/AppMDZQuarn/game/AStar.h"
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/GameStep.h"
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int FX_SLOTS = 16;
-
-} // namespace
-
 int Civilians::civilian_initialize(int level, int col, int row) {
-    int slot = -1;
-    for (int s = FIRST_CIVILIAN_SLOT; s <= LAST_CIVILIAN_SLOT && slot < 0; ++s)
-        if (!isInUse(level, s)) slot = s;
+    int slot = firstFreeSlot(level, FIRST_CIVILIAN_SLOT, LAST_CIVILIAN_SLOT);
     if (slot < 0) return -1;
     registerSlot(level, slot);
     sprite_setPosition(level, slot, cellCentre(col), cellCentre(row));
@@ -46,7 +39,7 @@ void Civilians::civilian_setFree(int level, int col, int row) {
     if (slot < 0) return;
     civilian_setFreeSlot(level, slot);
     GameStep::playCivilianFreeSound(slot);
-    for (int i = FX_SLOTS - 1; i >= 0; --i) {
+    for (int i = LevelEnd::EFFECT_SLOTS - 1; i >= 0; --i) {
         if (fxType[i] >= 0) continue;
         ++effectCount;
         fxRoom[i] = level;
@@ -78,9 +71,7 @@ void Civilians::civilian_tick(int level, int slot) {
         }
         if (movingSprite_tickTransitionToNextLevel(level, slot, WALK_OVER_TICKS)) {
             int next = level + 1;
-            bool roomThere = false;
-            for (int s = FIRST_CIVILIAN_SLOT; s <= LAST_CIVILIAN_SLOT; ++s) roomThere |= !isInUse(next, s);
-            if (!roomThere) return;
+            if (firstFreeSlot(next, FIRST_CIVILIAN_SLOT, LAST_CIVILIAN_SLOT) < 0) return;
             int keptHeight = height;
             int keptPrevious = movingSprite_zCoordPrev[level][slot];
             int keptId = sprite_randomId[level][slot];
@@ -101,10 +92,7 @@ void Civilians::civilian_tick(int level, int slot) {
         height = movingSprite_getHeightAdditionForPushed(level, slot, CAPTIVE_HOP_PIXELS);
         return;
     }
-    sprite_frame[level][slot] = static_cast<byte>(height < 28                                     ? 1
-                                                  : height < 44                                   ? 0
-                                                  : movingSprite_zCoordPrev[level][slot] < height ? 3
-                                                                                                  : 4);
+    sprite_frame[level][slot] = static_cast<byte>(hopFrame(height, movingSprite_zCoordPrev[level][slot]));
     if (!hasFlag(level, slot, FLAG_EXITING)) {
         easeSpeed(level, slot);
         int percent = walkingPercent(slot);

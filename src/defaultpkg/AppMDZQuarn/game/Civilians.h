@@ -17,6 +17,13 @@ struct Civilians : SpriteMovement, Effects {
     static constexpr int HOP_STEPS = 15;
 
     static int walkingPercent(int slot) { return (slot * 77) % 5 + 10; }
+    // The freed civilian's frame by its hop height: low, middle, high
+    // while rising, high while falling.
+    static int hopFrame(int height, int previousHeight) {
+        constexpr int MIDDLE_HOP = 28;
+        constexpr int HIGH_HOP = 44;
+        return height < MIDDLE_HOP ? 1 : height < HIGH_HOP ? 0 : previousHeight < height ? 3 : 4;
+    }
 
     static int civilian_initialize(int level, int col, int row);
     static void checkMarker(int level, int slot);

@@ -10,7 +10,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int TENTH_OF_CELL = GameBasics::CELL / 10;
 constexpr int FIRST_HOP_TICK = 41;
 
 } // namespace
@@ -24,18 +23,7 @@ void HeroSteps::mc_initialize(int level, int col, int row, bool clearDrawnPath, 
     sprite_row[level][0] = -128;
     movingSprite_speed[level][0] = 0;
     movingSprite_speedTarget[level][0] = 0;
-    movingSprite_pathEndIndex[level][0] = -1;
-    movingSprite_pathCurrentIndex[level][0] = 0;
-    if (clearDrawnPath) {
-        for (int i = 0; i < PATH_LENGTH; ++i) mc_uncommittedPath[level][i] = 0;
-        mc_uncommittedPathEndIndex[level] = -1;
-    }
-    if (clearTrail) {
-        for (int i = 0; i < PATH_LENGTH; ++i) mc_pathTravelled[level][i] = 0;
-        mc_pathTravelledLastCell[level] = -1;
-    }
-    mc_uncommittedPath_fillStartTime[level] = 0;
-    mc_delayBeforeAutomaticMove = 0;
+    resetHeroPaths(level, clearDrawnPath, clearTrail);
     sprite_setPosition(level, 0, cellCentre(col), cellCentre(row));
     movingSprite_angle[level][0] = 0;
     movingSprite_targetX[level][0] = sprite_x[level][0];
@@ -123,7 +111,7 @@ void HeroSteps::carrySidekickOver(int level) {
 
 void HeroSteps::mc_moving(int level) {
     mc_delayBeforeAutomaticMove = 0;
-    if (isFartherFromTarget(level, 0, CELL * ARRIVAL_PERCENT / 100)) {
+    if (isFartherFromTarget(level, 0, ARRIVAL_DISTANCE)) {
         movingSprite_move(level, 0);
         return;
     }
@@ -141,7 +129,7 @@ void HeroSteps::mc_moving(int level) {
 }
 
 void HeroSteps::mc_not_moving(int level) {
-    if (!isFartherFromTarget(level, 0, TENTH_OF_CELL)) {
+    if (!isFartherFromTarget(level, 0, REST_DISTANCE)) {
         int current = movingSprite_pathCurrentIndex[level][0];
         if (movingSprite_pathEndIndex[level][0] >= current) {
             movingSprite_startMovingToNextCellInPath(level, 0, movingSprite_path[level][0], current, false,

@@ -9,7 +9,6 @@ namespace defaultpkg::quarn {
 namespace {
 
 constexpr int LANE_KEEP = 70; // per cent of the offset from the lane's centre kept each step
-constexpr int TENTH_OF_CELL = GameBasics::CELL / 10;
 
 int64_t squared(int64_t value) {
     return value * value;
@@ -220,7 +219,7 @@ void SpriteMovement::movingSprite_move(int level, int slot) {
 }
 
 bool SpriteMovement::movingSprite_moving(int level, int slot, int percent) {
-    if (isFartherFromTarget(level, slot, CELL * ARRIVAL_PERCENT / 100)) {
+    if (isFartherFromTarget(level, slot, ARRIVAL_DISTANCE)) {
         movingSprite_move(level, slot);
         return false;
     }
@@ -236,7 +235,7 @@ bool SpriteMovement::movingSprite_moving(int level, int slot, int percent) {
 }
 
 bool SpriteMovement::movingSprite_not_moving(int level, int slot, int percent) {
-    if (isFartherFromTarget(level, slot, TENTH_OF_CELL)) {
+    if (isFartherFromTarget(level, slot, REST_DISTANCE)) {
         settleTowardTarget(level, slot);
         return false;
     }

@@ -10,6 +10,8 @@ namespace defaultpkg::quarn {
 struct SpriteMovement : SpriteSlots, MazeGeometry {
     static constexpr int ARRIVAL_PERCENT = 40; // of a cell: close enough to take the next target
     static constexpr int SETTLE_PERCENT = 60;  // of the way to the target, per resting tick
+    static constexpr int ARRIVAL_DISTANCE = CELL * ARRIVAL_PERCENT / 100;
+    static constexpr int REST_DISTANCE = CELL / 10; // a resting sprite closer than this takes its next cell
     static constexpr int PUSH_TICKS = 10;
     static constexpr int ANGLE_RIGHT = 0;
     static constexpr int ANGLE_DOWN = 128;

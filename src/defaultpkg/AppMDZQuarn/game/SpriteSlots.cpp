@@ -64,8 +64,12 @@ void SpriteSlots::sprite_reset(int level, int slot, bool clearDrawnPath, bool cl
     if (slot >= FIRST_CHASER_SLOT && slot <= LAST_CHASER_SLOT)
         chaser_pathCurrentIndex[level][slot - FIRST_CHASER_SLOT] = -1;
     if (slot != HERO_SLOT) return;
-    movingSprite_pathEndIndex[level][0] = -1;
-    movingSprite_pathCurrentIndex[level][0] = 0;
+    resetHeroPaths(level, clearDrawnPath, clearTrail);
+}
+
+void SpriteSlots::resetHeroPaths(int level, bool clearDrawnPath, bool clearTrail) {
+    movingSprite_pathEndIndex[level][HERO_SLOT] = -1;
+    movingSprite_pathCurrentIndex[level][HERO_SLOT] = 0;
     if (clearDrawnPath) {
         for (int i = 0; i < PATH_LENGTH; ++i) mc_uncommittedPath[level][i] = 0;
         mc_uncommittedPathEndIndex[level] = -1;
@@ -150,8 +154,7 @@ int SpriteSlots::sprite_get(int level, int kind, int col, int row, int flagMask,
 int SpriteSlots::staticSprite_initialize(int level, int slot, int col, int row, int outfit, int frame,
                                          int shiftFlags, int yAdjustment) {
     if (slot < 0) {
-        for (int s = FIRST_STATIC_SLOT; s <= LAST_STATIC_SLOT && slot < 0; ++s)
-            if (!isInUse(level, s)) slot = s;
+        slot = firstFreeSlot(level, FIRST_STATIC_SLOT, LAST_STATIC_SLOT);
         if (slot < 0) return -1;
         registerSlot(level, slot);
     }
@@ -256,11 +259,14 @@ void SpriteSlots::checkEntryFrames_ink(int level, int slot, int age) {
     int& yOffset = movingSprite_yOffset[level][slot];
     xOffset = 0;
     yOffset = 0;
+    // The outfit of the walking or emerging chaser tells its kind.
     int outfit = sprite_outfit[level][slot];
-    int kindOffset = (outfit >= 144 && outfit <= 147) || (outfit >= 132 && outfit <= 135) ? 0
-                     : (outfit >= 148 && outfit <= 151) || (outfit >= 136 && outfit <= 139)
-                         ? CHASER_KIND_STEP
-                         : 2 * CHASER_KIND_STEP;
+    auto isKind = [outfit](int kindOffset) {
+        for (int base : {OUTFIT_CHASER, OUTFIT_CHASER_EMERGING})
+            if (outfit >= base + kindOffset && outfit < base + kindOffset + CHASER_KIND_STEP) return true;
+        return false;
+    };
+    int kindOffset = isKind(0) ? 0 : isKind(CHASER_KIND_STEP) ? CHASER_KIND_STEP : 2 * CHASER_KIND_STEP;
     if (age < SLIDE_TICKS) {
         sprite_outfit[level][slot] = OUTFIT_CHASER;
         sprite_frame[level][slot] = 0;
@@ -280,10 +286,10 @@ void SpriteSlots::checkEntryFrames_ink(int level, int slot, int age) {
             yOffset = CELL - CELL * age / SLIDE_TICKS;
             break;
         }
-    } else if (age == 5) {
+    } else if (age == SLIDE_TICKS) {
         sprite_outfit[level][slot] = OUTFIT_CHASER_EMERGING;
         sprite_frame[level][slot] = 0;
-    } else if (age == 6 || age == 7) {
+    } else if (age < Chase::EMERGING_TICKS) {
         sprite_outfit[level][slot] = OUTFIT_CHASER_EMERGING;
         sprite_frame[level][slot] = 1;
     } else {

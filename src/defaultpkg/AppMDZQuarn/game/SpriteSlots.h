@@ -70,10 +70,17 @@ struct SpriteSlots : GameBasics, Room, Sprites, Hero, Chasers, Levels, Buildings
     static bool isInUse(int level, int slot) { return sprite_randomId[level][slot] >= 0; }
     static bool hasFlag(int level, int slot, int mask) { return (sprite_flags[level][slot] & mask) != 0; }
     static bool isLastRoomLevel(int level) { return level == roomNumLevels - 1; }
+    // The lowest free slot of first..last, or -1.
+    static int firstFreeSlot(int level, int first, int last) {
+        for (int slot = first; slot <= last; ++slot)
+            if (!isInUse(level, slot)) return slot;
+        return -1;
+    }
 
     static void registerSlot(int level, int slot);
     static void sprite_reset(int level, int slot, bool clearDrawnPath, bool clearTrail);
     static void movingSprite_reset(int level, int slot);
+    static void resetHeroPaths(int level, bool clearDrawnPath, bool clearTrail);
     static void initSpritesToReset();
     static void sprite_setFlag(int level, int slot, int mask, bool set, bool stamp);
     static int sprite_get(int level, int kind, int col, int row, int flagMask, int outfit, int frame,
