@@ -1,5 +1,7 @@
 #include "SystemFonts.h"
 
+#include "Utf8Text.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
@@ -37,39 +39,6 @@ std::string findFaceFile(SystemFontStyle style) {
     return path;
 }
 
-// UTF-16 as UTF-8; a lone surrogate becomes the replacement character.
-std::string toUtf8(const char16_t* units, int length) {
-    std::string text;
-    auto put = [&](char32_t code) {
-        if (code < 0x80) {
-            text += char(code);
-        } else if (code < 0x800) {
-            text += char(0xC0 | (code >> 6));
-            text += char(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            text += char(0xE0 | (code >> 12));
-            text += char(0x80 | ((code >> 6) & 0x3F));
-            text += char(0x80 | (code & 0x3F));
-        } else {
-            text += char(0xF0 | (code >> 18));
-            text += char(0x80 | ((code >> 12) & 0x3F));
-            text += char(0x80 | ((code >> 6) & 0x3F));
-            text += char(0x80 | (code & 0x3F));
-        }
-    };
-    for (int index = 0; index < length; ++index) {
-        char32_t unit = units[index];
-        bool high = unit >= 0xD800 && unit < 0xDC00;
-        bool low = unit >= 0xDC00 && unit < 0xE000;
-        if (high && index + 1 < length && units[index + 1] >= 0xDC00 && units[index + 1] < 0xE000) {
-            put(0x10000 + ((unit - 0xD800) << 10) + (units[++index] - 0xDC00));
-        } else {
-            put(high || low ? 0xFFFD : unit);
-        }
-    }
-    return text;
-}
-
 uint8_t premultiplied(float channel, float coverage) {
     return uint8_t(channel * coverage * 255.0f + 0.5f);
 }
@@ -102,7 +71,8 @@ FontMetrics fontMetrics(SystemFont* font) {
 
 double textWidth(SystemFont* font, const char16_t* units, int length) {
     int width = 0, height = 0;
-    if (!font || length <= 0 || TTF_SizeUTF8(font->face, toUtf8(units, length).c_str(), &width, &height) != 0)
+    if (!font || length <= 0 ||
+        TTF_SizeUTF8(font->face, utf16ToUtf8(units, length).c_str(), &width, &height) != 0)
         return 0;
     return width;
 }
@@ -111,7 +81,7 @@ void drawText(SystemFont* font, const char16_t* units, int length, float red, fl
               float alpha, uint8_t* rgba, int texWidth, int texHeight) {
     if (!font || length <= 0) return;
     SDL_Surface* rendered =
-        TTF_RenderUTF8_Blended(font->face, toUtf8(units, length).c_str(), {255, 255, 255, 255});
+        TTF_RenderUTF8_Blended(font->face, utf16ToUtf8(units, length).c_str(), {255, 255, 255, 255});
     if (!rendered) return;
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);

@@ -4,6 +4,7 @@
 #include "iPhoneGraphics.h"
 #include "javax/microedition/lcdui/Font.h"
 #include "javax/microedition/lcdui/Image.h"
+#include "javax/microedition/lcdui/TextureLayout.h"
 
 #include <GLES/gl.h>
 
@@ -175,7 +176,7 @@ void Graphics::closeBatch() {
 }
 
 void Graphics::colorVertices(int upTo, uint32_t argb) {
-    uint32_t entry = toColorArrayEntry(argb);
+    uint32_t entry = toRgbaOrder(argb);
     for (int vertex = _coloredVertexCount; vertex < upTo; ++vertex) _colorArray[vertex] = entry;
     _coloredVertexCount = upTo;
 }

@@ -171,10 +171,6 @@ private:
     void fillTwoTriangles(int x, int y, int width, int height);
     void writeVertexColors(const uint32_t* colors, int count);
     void fillGradientRect(int x, int y, int width, int height, const uint32_t (&colors)[6]);
-    // 0xAARRGGBB as the bytes R, G, B, A in memory.
-    static uint32_t toColorArrayEntry(uint32_t argb) {
-        return (argb & 0xFF00FF00) | ((argb >> 16) & 0xFF) | ((argb & 0xFF) << 16);
-    }
     void drawEllipse(uint32_t mode, int x, int y, int width, int height, int startAngle, int arcAngle);
     void drawRoundedOutline(uint32_t mode, int x, int y, int width, int height, int arcWidth, int arcHeight);
     void drawStrip(uint32_t mode, const int* xs, const int* ys, int count);

@@ -1,5 +1,7 @@
 #include "javax/microedition/lcdui/Graphics.h"
 
+#include "javax/microedition/lcdui/TextureLayout.h"
+
 #include <GLES/gl.h>
 
 #include <cmath>
@@ -109,7 +111,7 @@ void Graphics::drawLightShadows(int floats) {
 
 // The current colour in the middle, fading to nothing at the rim.
 void Graphics::drawLightFan(int centreX, int centreY, int radius, bool shadowed) {
-    uint32_t middle = toColorArrayEntry(_color), rim = toColorArrayEntry(_color & ~OPAQUE_ALPHA);
+    uint32_t middle = toRgbaOrder(_color), rim = toRgbaOrder(_color & ~OPAQUE_ALPHA);
     int vertex = 0;
     auto add = [&](float x, float y, uint32_t color) {
         _vertexArray[2 * vertex] = x;

@@ -1,5 +1,7 @@
 #include "javax/microedition/lcdui/Graphics.h"
 
+#include "javax/microedition/lcdui/TextureLayout.h"
+
 #include <GLES/gl.h>
 
 #include <cmath>
@@ -171,7 +173,7 @@ void Graphics::drawRGB(ArrayReference<int>, int, int, int, int, int, int, bool) 
 
 void Graphics::writeVertexColors(const uint32_t* colors, int count) {
     for (int index = 0; index < count; ++index)
-        _colorArray[_coloredVertexCount + index] = toColorArrayEntry(colors[index]);
+        _colorArray[_coloredVertexCount + index] = toRgbaOrder(colors[index]);
     _coloredVertexCount += count;
 }
 

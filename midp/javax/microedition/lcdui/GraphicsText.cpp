@@ -4,6 +4,7 @@
 #include "java/lang/String.h"
 #include "javax/microedition/lcdui/Font.h"
 #include "javax/microedition/lcdui/FontUtils.h"
+#include "javax/microedition/lcdui/TextureLayout.h"
 
 #include <GLES/gl.h>
 
@@ -15,12 +16,6 @@ using com::tallowmere::memory::Reference;
 namespace {
 
 constexpr uint32_t WHITE = 0xFFFFFFFF;
-
-int powerOfTwoAtLeast(int size) {
-    int power = 1;
-    while (power < size) power <<= 1;
-    return power;
-}
 
 } // namespace
 
@@ -53,7 +48,7 @@ void Graphics::drawText(const char16_t* units, int length, int x, int y, int anc
     Font* font = _font.get();
     int width = iPhoneGraphics::getSubstringWidth(units, 0, length, font);
     int height = FontUtils::getHeight(font);
-    int texWidth = powerOfTwoAtLeast(width), texHeight = powerOfTwoAtLeast(height);
+    int texWidth = textureSide(width), texHeight = textureSide(height);
     if (anchor & RIGHT) x -= width;
     if (anchor & BOTTOM) y -= height;
     if (anchor & HCENTER) y -= FontUtils::getBaseLine(font);

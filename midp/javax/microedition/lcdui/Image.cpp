@@ -5,11 +5,11 @@
 #include "java/io/InputStream.h"
 #include "java/lang/Class.h"
 #include "javax/microedition/lcdui/Graphics.h"
+#include "javax/microedition/lcdui/TextureLayout.h"
 
 #include <GLES/gl.h>
 
 #include <algorithm>
-#include <bit>
 #include <memory>
 
 namespace javax::microedition::lcdui {
@@ -21,19 +21,6 @@ namespace {
 
 constexpr uint32_t OPAQUE = 0xFF000000;
 constexpr int RGB_COLOR_SCHEME = 24;
-static_assert(std::endian::native == std::endian::little);
-
-// 0xAARRGGBB becomes 0xAABBGGRR, whose bytes on this little-endian machine
-// are red, green, blue, alpha.
-uint32_t textureOrder(uint32_t argb) {
-    return (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
-}
-
-int powerOfTwoAtLeast(int size) {
-    int power = 1;
-    while (power < size) power <<= 1;
-    return power;
-}
 
 void upload(int x, int y, int width, int height, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -57,7 +44,7 @@ void repeatEdgesIntoPadding(const uint32_t* pixels, int width, int height, int t
 Image::Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, bool freeBuffer)
     : _width(width), _height(height), _colorScheme(colorScheme), _fromRGB(fromRGB) {
     glGenTextures(1, &_texture);
-    int texWidth = powerOfTwoAtLeast(width), texHeight = powerOfTwoAtLeast(height);
+    int texWidth = textureSide(width), texHeight = textureSide(height);
     _texWidthInverse = 1.0f / float(texWidth);
     _texHeightInverse = 1.0f / float(texHeight);
     glBindTexture(GL_TEXTURE_2D, _texture);
@@ -68,7 +55,7 @@ Image::Image(int* pixels, int width, int height, int colorScheme, bool fromRGB, 
     int count = std::max(width, 0) * std::max(height, 0);
     for (int index = 0; index < count; ++index) {
         if ((argb[index] & OPAQUE) != OPAQUE) _translucent = true;
-        argb[index] = textureOrder(argb[index]);
+        argb[index] = toRgbaOrder(argb[index]);
     }
     if (count > 0) {
         upload(0, 0, width, height, argb);

@@ -1,7 +1,7 @@
 #include "com/tallowmere/platform/media/AudioMixer.h"
 
-#include "RunLoop.h"
 #include "com/tallowmere/platform/media/BufferPlayer.h"
+#include "com/tallowmere/platform/media/Fades.h"
 
 #include <algorithm>
 
@@ -12,20 +12,6 @@ using memory::Reference;
 namespace {
 
 constexpr int MONO = 1;
-constexpr int64_t FADE_TICK_NANOSECONDS = 100'000'000;
-constexpr double NANOSECONDS_PER_SECOND = 1e9;
-constexpr double FADE_SECONDS = 1.0;
-enum FadePhase { NO_FADE = 0, FADING_IN = 1, FADING_OUT = 2 };
-
-int64_t now() {
-    return host::mainRunLoop().now();
-}
-
-// Measured in whole nanoseconds, so that a tick a tenth of a second on is
-// exactly that.
-double secondsSince(int64_t start) {
-    return double(now() - start) / NANOSECONDS_PER_SECOND;
-}
 
 } // namespace
 
@@ -107,34 +93,32 @@ BufferPlayer* AudioMixer::getPlayer(Reference<java::lang::String> locator) {
 }
 
 void AudioMixer::fadeOutPlayers() {
-    if (!_instance || _instance->_fadePhase == FADING_OUT) return;
+    if (!_instance || _instance->_fadePhase == Fades::FADING_OUT) return;
     AudioMixer& mixer = *_instance;
-    bool wasFadingIn = mixer._fadePhase == FADING_IN;
-    mixer._fadePhase = FADING_OUT;
+    bool wasFadingIn = mixer._fadePhase == Fades::FADING_IN;
+    mixer._fadePhase = Fades::FADING_OUT;
     mixer.stopFadeTimer();
     mixer._fadeTarget = 0.0;
     mixer._fadeStart = wasFadingIn ? mixer._fadeVolume : 1.0;
-    mixer._fadeBegin = now();
-    mixer._fadeTimer = host::mainRunLoop().addTimer(FADE_TICK_NANOSECONDS, FADE_TICK_NANOSECONDS,
-                                                    [&mixer] { mixer.fadeTick(); });
+    mixer._fadeBegin = Fades::now();
+    mixer._fadeTimer = Fades::startTimer([&mixer] { mixer.fadeTick(); });
 }
 
 void AudioMixer::fadeInPlayers() {
-    if (!_instance || _instance->_fadePhase == FADING_IN) return;
+    if (!_instance || _instance->_fadePhase == Fades::FADING_IN) return;
     AudioMixer& mixer = *_instance;
-    mixer._fadePhase = FADING_IN;
+    mixer._fadePhase = Fades::FADING_IN;
     mixer.stopFadeTimer();
     mixer._fadeTarget = 1.0;
-    mixer._fadeBegin = now();
-    mixer._fadeTimer = host::mainRunLoop().addTimer(FADE_TICK_NANOSECONDS, FADE_TICK_NANOSECONDS,
-                                                    [&mixer] { mixer.fadeTick(); });
+    mixer._fadeBegin = Fades::now();
+    mixer._fadeTimer = Fades::startTimer([&mixer] { mixer.fadeTick(); });
 }
 
 // A fade-out stops the queue once silent; the next restart rebuilds it.
 // A fade-in always rises from silence.
 void AudioMixer::fadeTick() {
-    double elapsed = secondsSince(_fadeBegin);
-    if (_fadePhase == FADING_OUT) {
+    double elapsed = Fades::secondsSince(_fadeBegin);
+    if (_fadePhase == Fades::FADING_OUT) {
         _fadeVolume = _fadeStart - _fadeStart * elapsed;
         if (_fadeVolume <= 0) {
             _fadeVolume = 0;
@@ -142,13 +126,13 @@ void AudioMixer::fadeTick() {
         } else {
             setQueueVolume(_fadeVolume);
         }
-    } else if (_fadePhase == FADING_IN) {
+    } else if (_fadePhase == Fades::FADING_IN) {
         _fadeVolume = std::min(_fadeTarget, _fadeTarget * elapsed);
         setQueueVolume(_fadeVolume);
     }
-    if (elapsed >= FADE_SECONDS) {
+    if (elapsed >= Fades::LENGTH_SECONDS) {
         stopFadeTimer();
-        _fadePhase = NO_FADE;
+        _fadePhase = Fades::NO_FADE;
     }
 }
 
@@ -157,8 +141,7 @@ void AudioMixer::setQueueVolume(double volume) {
 }
 
 void AudioMixer::stopFadeTimer() {
-    if (_fadeTimer) host::mainRunLoop().cancelTimer(_fadeTimer);
-    _fadeTimer = 0;
+    Fades::stopTimer(_fadeTimer);
 }
 
 } // namespace com::tallowmere::platform::media

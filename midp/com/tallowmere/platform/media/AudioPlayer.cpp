@@ -1,10 +1,10 @@
 #include "com/tallowmere/platform/media/AudioPlayer.h"
 
 #include "BundleFiles.h"
-#include "RunLoop.h"
 #include "com/tallowmere/platform/io/HostText.h"
 #include "com/tallowmere/platform/media/AudioMixer.h"
 #include "com/tallowmere/platform/media/AudioPlayerVolumeControl.h"
+#include "com/tallowmere/platform/media/Fades.h"
 
 #include <algorithm>
 
@@ -17,20 +17,6 @@ namespace {
 constexpr int BYTES_PER_SAMPLE = 2;
 constexpr int MIN_BUFFER_BYTES = 16384;
 constexpr int QUARTERS_PER_SECOND = 4;
-constexpr int64_t FADE_TICK_NANOSECONDS = 100'000'000;
-constexpr double NANOSECONDS_PER_SECOND = 1e9;
-constexpr double FADE_SECONDS = 1.0;
-enum FadeState { NO_FADE = 0, FADING_IN = 1, FADING_OUT = 2 };
-
-int64_t now() {
-    return host::mainRunLoop().now();
-}
-
-// Measured in whole nanoseconds, so that a tick a tenth of a second on is
-// exactly that.
-double secondsSince(int64_t start) {
-    return double(now() - start) / NANOSECONDS_PER_SECOND;
-}
 
 template <class Action>
 void forEachPlayer(Action action) {
@@ -246,20 +232,19 @@ void AudioPlayer::restart() {
 }
 
 void AudioPlayer::cleanup() {
-    if (_timer) host::mainRunLoop().cancelTimer(_timer);
-    _timer = 0;
+    Fades::stopTimer(_timer);
 }
 
 void AudioPlayer::startFadeTimer() {
     cleanup();
-    _fadeStartTime = now();
-    _timer = host::mainRunLoop().addTimer(FADE_TICK_NANOSECONDS, FADE_TICK_NANOSECONDS, fadeTick);
+    _fadeStartTime = Fades::now();
+    _timer = Fades::startTimer(fadeTick);
 }
 
 void AudioPlayer::fadeOutPlayers() {
-    if (_fadeState == FADING_OUT) return;
-    bool wasFadingIn = _fadeState == FADING_IN;
-    _fadeState = FADING_OUT;
+    if (_fadeState == Fades::FADING_OUT) return;
+    bool wasFadingIn = _fadeState == Fades::FADING_IN;
+    _fadeState = Fades::FADING_OUT;
     forEachPlayer([wasFadingIn](AudioPlayer& player) {
         if (player._volumeControl)
             player._fadeStartLevel = wasFadingIn ? player._fadeLevel : player.volumeLevel();
@@ -268,16 +253,16 @@ void AudioPlayer::fadeOutPlayers() {
 }
 
 void AudioPlayer::fadeInPlayers() {
-    if (_fadeState == FADING_IN) return;
-    _fadeState = FADING_IN;
+    if (_fadeState == Fades::FADING_IN) return;
+    _fadeState = Fades::FADING_IN;
     startFadeTimer();
 }
 
 void AudioPlayer::fadeTick() {
-    double elapsed = secondsSince(_fadeStartTime);
+    double elapsed = Fades::secondsSince(_fadeStartTime);
     forEachPlayer([elapsed](AudioPlayer& player) {
         if (player._state != STARTED || !player._queue || !player._queue->isRunning()) return;
-        if (_fadeState == FADING_OUT) {
+        if (_fadeState == Fades::FADING_OUT) {
             int start = player._fadeStartLevel;
             player._fadeLevel = int(start - elapsed * start);
             if (player._fadeLevel <= 0) {
@@ -288,15 +273,15 @@ void AudioPlayer::fadeTick() {
             } else {
                 player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
             }
-        } else if (_fadeState == FADING_IN) {
+        } else if (_fadeState == Fades::FADING_IN) {
             int level = player.volumeLevel();
             player._fadeLevel = std::min(level, int(level * elapsed));
             player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
         }
     });
-    if (elapsed >= FADE_SECONDS) {
+    if (elapsed >= Fades::LENGTH_SECONDS) {
         cleanup();
-        _fadeState = NO_FADE;
+        _fadeState = Fades::NO_FADE;
     }
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "RunLoop.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace com::tallowmere::platform::media {
+
+// The one-second fades of the streamed players and of the mixer, stepped
+// every tenth of a second by the main run loop. They do not ask whether
+// timers are suspended, so a fade begun at a resign runs to its end.
+struct Fades {
+    static constexpr int64_t TICK_NANOSECONDS = 100'000'000;
+    static constexpr double LENGTH_SECONDS = 1.0;
+    enum Phase { NO_FADE = 0, FADING_IN = 1, FADING_OUT = 2 };
+
+    static int64_t now() { return host::mainRunLoop().now(); }
+    // Measured in whole nanoseconds, so that a tick a tenth of a second on
+    // is exactly that.
+    static double secondsSince(int64_t start) {
+        constexpr double NANOSECONDS_PER_SECOND = 1e9;
+        return double(now() - start) / NANOSECONDS_PER_SECOND;
+    }
+    static host::RunLoopTimerId startTimer(host::RunLoop::Callback tick) {
+        return host::mainRunLoop().addTimer(TICK_NANOSECONDS, TICK_NANOSECONDS, std::move(tick));
+    }
+    static void stopTimer(host::RunLoopTimerId& timer) {
+        if (timer) host::mainRunLoop().cancelTimer(timer);
+        timer = 0;
+    }
+};
+
+} // namespace com::tallowmere::platform::media
