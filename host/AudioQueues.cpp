@@ -3,8 +3,10 @@
 #include "RunLoop.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -20,6 +22,11 @@ constexpr int DEVICE_FRAMES = 1024;
 constexpr int64_t POLL_NANOSECONDS = 5'000'000;
 constexpr int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
 bool silent = false;
+
+// The sound library reports each step of a failed probe on standard error.
+// While the device is opened those reports are held back; a failure is
+// told once, in the game's own line, with the reason.
+void holdBackAlsaReport(const char*, int, const char*, int, const char*, ...) {}
 
 } // namespace
 
@@ -110,7 +117,18 @@ public:
 
 private:
     AudioEngine() {
-        if (silent || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (silent) return;
+        snd_lib_error_set_handler(holdBackAlsaReport);
+        openDevice();
+        snd_lib_error_set_handler(nullptr);
+        if (device_)
+            SDL_PauseAudioDevice(device_, 0);
+        else
+            std::fprintf(stderr, "glorpland: no sound device (%s); playing in silence\n", SDL_GetError());
+    }
+
+    void openDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
         SDL_AudioSpec wanted = {};
         wanted.freq = DEVICE_RATE;
         wanted.format = AUDIO_F32SYS;
@@ -122,7 +140,6 @@ private:
         wanted.userdata = this;
         SDL_AudioSpec got = {};
         device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
-        if (device_) SDL_PauseAudioDevice(device_, 0);
     }
 
     // On the device's thread.
