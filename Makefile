@@ -19,12 +19,16 @@ run: packages release
 	build/release/glorpland
 
 # Mesa draws on the calling thread in the tests, so the leak check at exit
-# has no renderer threads to stop.
+# has no renderer threads to stop. The robot's long runs take minutes even
+# unsanitized, so they run in the release build.
 test: packages check-format
 	cmake --preset sanitize >/dev/null
 	cmake --build --preset sanitize -j $(JOBS)
 	LP_NUM_THREADS=0 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --preset sanitize -j $(JOBS)
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target robot_run_tests
+	LP_NUM_THREADS=0 ctest --test-dir build/release -R '^RobotRun\.' -j $(JOBS) --output-on-failure
 
 # Long runs under the sanitizers, outside CI: saves killed part way and the
 # fuzzing entries (clang's libFuzzer), from seeds that replay (SOAK_SEED).
@@ -43,9 +47,11 @@ bench: packages
 	cmake --build --preset bench -j $(JOBS)
 	bench/run-bench.sh
 
-# Plays the game by touches from a first launch, through menus, a garden, a
-# dead end and the pause menu, and writes a picture of every screen it
-# reaches to build/screenshots/, named by state number.
+# Plays the game by touches from a first launch, through the menus, the
+# tutorial, dead ends, the pause menu and gardens until every kind and the
+# six-maze band are open, then rooms of two, four and six mazes of each
+# kind, and writes a picture of every screen it reaches to build/screenshots/,
+# named by state.
 screenshots: packages release
 	cmake --build --preset release -j $(JOBS) --target glorp_journey_screenshots
 	LP_NUM_THREADS=0 build/release/tests/glorp_journey_screenshots build/screenshots

@@ -1,52 +1,108 @@
-// Plays the game by touches from a first launch, as the journeys do, and
-// writes a picture of every state it shows to the folder given
-// (build/screenshots by default), named by state number: the frame shown
-// once the state has settled, or its last frame when it leaves sooner.
+// Plays the game by touches from a first launch, as a new player would, and
+// writes a picture of every screen it shows to the folder given
+// (build/screenshots by default): state-NNN-<state>.png is the frame shown
+// once the state has settled, or its last frame when it leaves sooner. Once
+// the rank opens every garden and the sixth band, rooms of two, four and six
+// mazes of each kind follow, as room-<kind>-<N>-mazes.png.
 
 #include "robot/GameRobot.h"
 
+#include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/Constants.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using defaultpkg::CCommands;
 using defaultpkg::CStates;
+using Game = defaultpkg::AppMDZQuarn;
+using glorp_robot::GameRobot;
 
 // A second of a state is enough for its slides and fades to end.
-constexpr int SETTLE_FRAMES = glorp_robot::GameRobot::SECOND;
+constexpr int SETTLE_FRAMES = GameRobot::SECOND;
+// More than enough gardens to pass the rank that opens the six-maze band.
+constexpr int MOST_GARDENS = 80;
+// The band whose rooms hold the maze count, for two, four and six mazes.
+const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
+const char* const KIND_NAMES[] = {"green", "blue", "orange"};
+constexpr int ROOM_TRIES = 5;
 
-struct Album {
-    std::map<int, std::vector<uint8_t>> kept;
-    std::map<int, int> framesIn;
-
-    void look(glorp_driver::GameDriver& game, int state) {
-        if (!game.lastFramePresented() || framesIn[state]++ > SETTLE_FRAMES) return;
-        kept[state] = game.presentedFrame();
+// The states' names as the content names them: "CHOICE_FADE_IN = 12" in the
+// [states] table becomes "choice-fade-in" for state 12.
+std::map<int, std::string> readStateNames(const std::string& path) {
+    std::map<int, std::string> names;
+    std::ifstream in(path);
+    bool inStates = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("[")) inStates = line == "[states]";
+        size_t equals = line.find(" = ");
+        if (!inStates || equals == std::string::npos) continue;
+        std::string name = line.substr(0, equals);
+        for (char& c : name) c = c == '_' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+        names[std::stoi(line.substr(equals + 3))] = name;
     }
-    int write(const std::string& folder) const {
+    return names;
+}
+
+class Album {
+public:
+    Album(std::string folder, std::map<int, std::string> names)
+        : folder_(std::move(folder)), names_(std::move(names)) {}
+
+    // A state keeps the frames of its first visit only, so that a short
+    // state shown again does not trade its settled frame for a new start.
+    void look(glorp_driver::GameDriver& game, int state) {
+        if (state != current_) visited_.insert(std::exchange(current_, state));
+        if (visited_.count(state) || !game.lastFramePresented() || framesIn_[state]++ > SETTLE_FRAMES) return;
+        kept_[state] = game.presentedFrame();
+    }
+    // The frame on show now, under its own name.
+    void keepNow(glorp_driver::GameDriver& game, const std::string& name) {
+        if (game.lastFramePresented()) named_[name] = game.presentedFrame();
+    }
+    int write() const {
         int failed = 0;
-        for (const auto& [state, frame] : kept) {
-            char name[32];
-            std::snprintf(name, sizeof name, "state-%03d.png", state);
-            std::string path = folder + "/" + name;
-            if (glorp_driver::GameDriver::savePng(path, frame))
-                std::printf("%s\n", path.c_str());
-            else
-                ++failed;
+        for (const auto& [state, frame] : kept_) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%03d", state);
+            auto name = names_.find(state);
+            failed += !save("state-" + std::string(number) + "-" +
+                                (name == names_.end() ? std::string("unnamed") : name->second),
+                            frame);
         }
+        for (const auto& [name, frame] : named_) failed += !save(name, frame);
         return failed;
     }
+
+private:
+    bool save(const std::string& name, const std::vector<uint8_t>& frame) const {
+        std::string path = folder_ + "/" + name + ".png";
+        bool saved = glorp_driver::GameDriver::savePng(path, frame);
+        std::printf(saved ? "%s\n" : "could not write %s\n", path.c_str());
+        return saved;
+    }
+
+    std::string folder_;
+    std::map<int, std::string> names_;
+    std::map<int, std::vector<uint8_t>> kept_;
+    std::map<int, int> framesIn_;
+    std::set<int> visited_;
+    int current_ = CStates::NONE;
+    std::map<std::string, std::vector<uint8_t>> named_;
 };
 
-// The journey: the menus, a garden with its tutorial, a dead end and its
-// retry, the pause menu's answers, the options, help, about and rankings.
-bool play(glorp_robot::GameRobot& robot) {
+// The menus' screens: help, about, the options with easy mode explained and
+// the reset asked for, then back to the main menu.
+bool tourMenus(GameRobot& robot) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
     auto back = [&](int state) { return robot.command(CCommands::BACK) && robot.proceedTo({state}); };
     return robot.waitFor(CStates::MAIN_MENU) && menu(CCommands::HELP, CStates::HELP) &&
@@ -54,18 +110,58 @@ bool play(glorp_robot::GameRobot& robot) {
            menu(CCommands::OPTIONS, CStates::OPTIONS) &&
            menu(CCommands::EASY_MODE, CStates::EASY_MODE_EXPLAINED) && robot.command(CCommands::OK) &&
            robot.waitFor(CStates::OPTIONS) && menu(CCommands::RESET, CStates::RESET_QUESTION) &&
-           robot.command(CCommands::YES) && robot.waitFor(CStates::OPTIONS) && back(CStates::MAIN_MENU) &&
-           menu(CCommands::PLAY, CStates::CHOICE) && robot.command(CCommands::SELECT) &&
-           robot.waitFor(CStates::CHOICE_CONFIRM) && robot.command(CCommands::YES) &&
-           robot.proceedTo({CStates::GAME}) && robot.walkIntoDeadEnd() &&
-           robot.proceedTo({CStates::RETRY_OR_GIVE_UP}) && robot.command(CCommands::RETRY) &&
-           robot.proceedTo({CStates::GAME}) && robot.command(CCommands::PAUSE) &&
-           robot.waitFor(CStates::PAUSE_MENU) && menu(CCommands::RESTART, CStates::RESTART_QUESTION) &&
-           robot.command(CCommands::NO) && robot.waitFor(CStates::PAUSE_MENU) &&
-           menu(CCommands::QUIT, CStates::QUIT_QUESTION) && robot.command(CCommands::NO) &&
-           robot.waitFor(CStates::PAUSE_MENU) && menu(CCommands::RESUME, CStates::GAME) &&
-           robot.playBuilding() && back(CStates::MAIN_MENU) &&
-           menu(CCommands::RANKINGS, CStates::MENU_RANKS) && back(CStates::MAIN_MENU);
+           robot.command(CCommands::YES) && robot.waitFor(CStates::OPTIONS) && back(CStates::MAIN_MENU);
+}
+
+// The pause menu's two questions, each answered no, and back to the game.
+bool askAndDecline(GameRobot& robot) {
+    for (auto [item, question] : {std::pair{CCommands::RESTART, CStates::RESTART_QUESTION},
+                                  std::pair{CCommands::QUIT, CStates::QUIT_QUESTION}}) {
+        if (!robot.command(CCommands::PAUSE) || !robot.waitFor(CStates::PAUSE_MENU) ||
+            !robot.listItem(item) || !robot.waitFor(question) || !robot.command(CCommands::NO) ||
+            !robot.waitFor(CStates::PAUSE_MENU) || !robot.listItem(CCommands::RESUME) ||
+            !robot.waitFor(CStates::GAME))
+            return false;
+    }
+    return true;
+}
+
+// Back to the building choice from a room under way, as a player who leaves it.
+bool leaveRoom(GameRobot& robot) {
+    return robot.pauseAndAnswer(CCommands::QUIT) && robot.listItem(CCommands::PLAY) &&
+           robot.waitFor(CStates::CHOICE);
+}
+
+// Each kind's rooms of two, four and six mazes, started from the choice and
+// left once pictured; back at the choice. A room whose mazes did not all fit
+// holds fewer, so the garden is left and started again, which draws another.
+bool pictureRooms(GameRobot& robot, Album& album) {
+    for (int kind = 0; kind < int(std::size(KIND_NAMES)); ++kind) {
+        for (auto [band, mazes] : ROOM_BANDS) {
+            for (int tries = 0;; ++tries) {
+                if (!robot.chooseCard(kind, band) || !robot.startChosenBuilding() || !robot.waitForMaze())
+                    return false;
+                if (Game::roomNumLevels == mazes || tries == ROOM_TRIES) break;
+                if (!leaveRoom(robot)) return false;
+            }
+            if (Game::roomNumLevels != mazes)
+                std::fprintf(stderr, "screenshots: no %s room of band %d held %d mazes\n", KIND_NAMES[kind],
+                             band, mazes);
+            album.keepNow(robot.driver(), "room-" + std::string(KIND_NAMES[kind]) + "-" +
+                                              std::to_string(int(Game::roomNumLevels)) + "-mazes");
+            if (!leaveRoom(robot)) return false;
+        }
+    }
+    return true;
+}
+
+bool play(GameRobot& robot, Album& album) {
+    auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
+    return tourMenus(robot) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
+           robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
+           pictureRooms(robot, album) && robot.command(CCommands::BACK) &&
+           robot.proceedTo({CStates::MAIN_MENU}) && menu(CCommands::RANKINGS, CStates::MENU_RANKS) &&
+           robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU});
 }
 
 } // namespace
@@ -73,11 +169,15 @@ bool play(glorp_robot::GameRobot& robot) {
 int main(int argc, char** argv) {
     std::string folder = argc > 1 ? argv[1] : "build/screenshots";
     std::filesystem::create_directories(folder);
-    Album album;
+    Album album(folder, readStateNames(GLORP_STATE_NAMES_FILE));
     glorp_driver::GameDriver game;
-    glorp_robot::GameRobot robot(game);
+    GameRobot robot(game);
     robot.onFrame = [&](int state) { album.look(game, state); };
-    bool played = play(robot);
-    if (!played) std::fprintf(stderr, "screenshots: the journey stopped in state %d\n", game.state());
-    return album.write(folder) == 0 && played ? 0 : 1;
+    bool played = play(robot, album);
+    if (!played)
+        std::fprintf(stderr, "screenshots: the journey stopped in state %d after %d gardens, rank %d\n",
+                     game.state(), robot.gardensPlayed(), int(Game::rankHistoryTotalMax));
+    for (int state : robot.unshownStates())
+        std::fprintf(stderr, "screenshots: state %d left a frame unshown\n", state);
+    return album.write() == 0 && played ? 0 : 1;
 }
