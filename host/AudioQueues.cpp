@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -40,8 +39,11 @@ struct AudioQueue::State {
     int channels;
     std::function<void(int)> bufferPlayed;
     std::function<void(bool)> runningChanged;
-    // Shared with the device's thread under the engine's lock.
-    std::deque<Buffer> queued;
+    // Shared with the device's thread under the engine's lock. Played
+    // buffers' sample stores wait in `spare` for the next enqueue, so that a
+    // queue in steady use allocates nothing.
+    std::vector<Buffer> queued;
+    std::vector<std::vector<int16_t>> spare;
     double position = 0; // frames into the front buffer
     bool started = false;
     bool stopWhenDrained = false;
@@ -70,7 +72,8 @@ struct AudioQueue::State {
             if (position < length) break;
             position -= length;
             played.push_back(queued.front().tag);
-            queued.pop_front();
+            spare.push_back(std::move(queued.front().samples));
+            queued.erase(queued.begin());
         }
         if (queued.empty()) {
             position = 0;
@@ -94,10 +97,14 @@ public:
     void add(const std::shared_ptr<AudioQueue::State>& queue) {
         std::lock_guard<std::mutex> hold(lock_);
         queues_.push_back(queue);
-        if (!poller_) {
-            lastPoll_ = mainRunLoop().now();
-            poller_ = mainRunLoop().addTimer(POLL_NANOSECONDS, POLL_NANOSECONDS, [this] { poll(); });
-        }
+    }
+
+    // The run loop polls only while some queue plays or has news to tell,
+    // so that a game with all its sound stopped sleeps between events.
+    void wake() {
+        if (poller_) return;
+        lastPoll_ = mainRunLoop().now();
+        poller_ = mainRunLoop().addTimer(POLL_NANOSECONDS, POLL_NANOSECONDS, [this] { poll(); });
     }
 
     void remove(const std::shared_ptr<AudioQueue::State>& queue) {
@@ -167,42 +174,58 @@ private:
     }
 
     // On the main run loop: played buffers go back to their owners, and
-    // without a device the queues drain by the clock.
+    // without a device the queues drain by the clock. The reports, and the
+    // lists of played buffers they swap with the queues', are kept from poll
+    // to poll.
     void poll() {
         int64_t now = mainRunLoop().now();
         int64_t elapsed = now - lastPoll_;
         lastPoll_ = now;
         if (device_ && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) loseDevice();
-        struct Report {
-            std::shared_ptr<AudioQueue::State> queue;
-            std::vector<int> played;
-            bool runningChanged;
-            bool running;
-        };
-        std::vector<Report> reports;
+        size_t count = 0;
+        bool anyStarted = false;
         {
             std::lock_guard<std::mutex> hold(lock_);
             for (auto& queue : queues_) {
                 if (!device_ && queue->started)
                     queue->advance(double(elapsed) * queue->sampleRate / NANOSECONDS_PER_SECOND);
                 bool running = queue->started;
+                anyStarted = anyStarted || running;
                 bool changed = running != queue->reportedRunning || (queue->stopPending && !running);
-                Report report{queue, std::move(queue->played), changed, running};
-                queue->played.clear();
                 queue->stopPending = false;
                 queue->reportedRunning = running;
-                if (!report.played.empty() || report.runningChanged) reports.push_back(std::move(report));
+                if (queue->played.empty() && !changed) continue;
+                if (count == reports_.size()) reports_.emplace_back();
+                Report& report = reports_[count++];
+                report.queue = queue;
+                report.played.clear();
+                std::swap(report.played, queue->played);
+                report.runningChanged = changed;
+                report.running = running;
             }
         }
-        for (Report& report : reports) {
+        for (size_t index = 0; index < count; ++index) {
+            Report& report = reports_[index];
             for (int tag : report.played) {
                 if (report.queue->disposed) break;
                 report.queue->bufferPlayed(tag);
             }
             if (report.runningChanged && !report.queue->disposed)
                 report.queue->runningChanged(report.running);
+            report.queue = nullptr;
+        }
+        if (!anyStarted && count == 0 && poller_) {
+            mainRunLoop().cancelTimer(poller_);
+            poller_ = 0;
         }
     }
+
+    struct Report {
+        std::shared_ptr<AudioQueue::State> queue;
+        std::vector<int> played;
+        bool runningChanged = false;
+        bool running = false;
+    };
 
     void loseDevice() {
         SDL_CloseAudioDevice(device_);
@@ -212,6 +235,7 @@ private:
 
     mutable std::mutex lock_;
     std::vector<std::shared_ptr<AudioQueue::State>> queues_;
+    std::vector<Report> reports_;
     SDL_AudioDeviceID device_ = 0;
     RunLoopTimerId poller_ = 0;
     int64_t lastPoll_ = 0;
@@ -235,9 +259,15 @@ AudioQueue::~AudioQueue() {
 }
 
 void AudioQueue::enqueue(int tag, const int16_t* samples, int frames) {
-    std::vector<int16_t> copy(samples, samples + size_t(std::max(frames, 0)) * state_->channels);
+    const int16_t* end = samples + size_t(std::max(frames, 0)) * state_->channels;
     AudioEngine::instance().change(state_, [&](State& queue) {
-        queue.queued.push_back({tag, std::move(copy)});
+        std::vector<int16_t> store;
+        if (!queue.spare.empty()) {
+            store = std::move(queue.spare.back());
+            queue.spare.pop_back();
+        }
+        store.assign(samples, end);
+        queue.queued.push_back({tag, std::move(store)});
     });
 }
 
@@ -246,6 +276,7 @@ void AudioQueue::start() {
         queue.started = true;
         queue.stopWhenDrained = false;
     });
+    AudioEngine::instance().wake();
 }
 
 void AudioQueue::stop(bool immediately) {

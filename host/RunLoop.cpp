@@ -76,19 +76,23 @@ void RunLoop::runUntil(int64_t end) {
 }
 
 // Only the timers due when the pass begins fire in it, in the order they fell
-// due; timers that callbacks add wait for the next pass, so outside events
-// are never starved.
+// due (ties in the order they were added); timers that callbacks add wait for
+// the next pass, so outside events are never starved. The list of due timers
+// keeps its room from pass to pass, so that a frame allocates nothing here;
+// no callback runs the loop itself, so one list serves.
 void RunLoop::fireDueTimers() {
     int64_t passTime = now();
-    std::vector<std::shared_ptr<Timer>> due;
+    due_.clear();
     for (auto& timer : timers_) {
-        if (timer->due <= passTime) due.push_back(timer);
+        if (timer->due <= passTime) due_.push_back(timer);
     }
-    std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a->due < b->due; });
-    for (auto& timer : due) {
-        if (quitting_) return;
+    std::sort(due_.begin(), due_.end(),
+              [](auto& a, auto& b) { return a->due != b->due ? a->due < b->due : a->id < b->id; });
+    for (auto& timer : due_) {
+        if (quitting_) break;
         if (isScheduled(timer->id)) fire(timer);
     }
+    due_.clear();
 }
 
 // The timer is set for its next firing, or ended, before its callback runs,

@@ -2,6 +2,7 @@
 
 #include "RunLoopClock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // False when the timer had already ended.
     bool cancelTimer(RunLoopTimerId timer);
     bool isScheduled(RunLoopTimerId timer) const;
+    // How many timers are waiting to fire.
+    size_t timerCount() const { return timers_.size(); }
 
     // Runs until quit(); also ends when no timer is left and there is no
     // event handling to wait for.
@@ -67,6 +70,7 @@ private:
     RunLoopClock* clock_;
     EventWait waitForEvents_;
     std::vector<std::shared_ptr<Timer>> timers_;
+    std::vector<std::shared_ptr<Timer>> due_;
     RunLoopTimerId lastId_ = 0;
     bool quitting_ = false;
 };

@@ -34,10 +34,12 @@ void AudioPlayer::__clinit() {
     if (__initialized) return;
     __initialized = true;
     _AUDIO_RESOURCE_PREFIX = new String(u"/au");
+    _VOLUME_CONTROL = new String(u"VolumeControl");
 }
 
 void AudioPlayer::__clfinalize() {
     _AUDIO_RESOURCE_PREFIX = nullptr;
+    _VOLUME_CONTROL = nullptr;
     __initialized = false;
 }
 
@@ -119,7 +121,7 @@ void AudioPlayer::_setPlayerVolume(int value) {
         stop();
         return;
     }
-    Reference<javax::microedition::media::Control> control = player->getControl(new String(u"VolumeControl"));
+    Reference<javax::microedition::media::Control> control = player->getControl(_VOLUME_CONTROL);
     if (auto* volumeControl = dynamic_cast<VolumeControl*>(control.get())) volumeControl->setLevel(value);
 }
 

@@ -57,6 +57,8 @@ public:
     int fadeDuration = 0;
 
     static inline com::tallowmere::memory::Reference<java::lang::String> _AUDIO_RESOURCE_PREFIX;
+    // Asked for at every change of volume, so made once.
+    static inline com::tallowmere::memory::Reference<java::lang::String> _VOLUME_CONTROL;
     static inline bool __initialized = false;
     static void __clinit();
     static void __clfinalize();

@@ -68,7 +68,7 @@ void Database::_initializeDatabase() {
 bool Database::isWanted(int table, const ArrayReference<byte>& groups) {
     int group = _dbResourceGroups[table];
     if (group == 0) return true;
-    return groups && groupsIntersect(readResourceGroupFromDatabase(group), groups);
+    return groups && groupIntersects(group, groups);
 }
 
 void Database::_loadDatabaseTables(ArrayReference<byte> groups) {
@@ -129,6 +129,13 @@ ArrayReference<byte> Database::readResourceGroupFromDatabase(int group) {
     const ArrayReference<byte>& data = _dbTables[CTables::RESOURCE_GROUPS];
     for (int i = 0; i < GROUP_MASK_BYTES; ++i) mask[i] = data[GROUP_MASK_BYTES * group + i];
     return mask;
+}
+
+bool Database::groupIntersects(int group, const ArrayReference<byte>& mask) {
+    const ArrayReference<byte>& data = _dbTables[CTables::RESOURCE_GROUPS];
+    for (int i = 0; i < GROUP_MASK_BYTES; ++i)
+        if ((data[GROUP_MASK_BYTES * group + i] & mask[i]) != 0) return true;
+    return false;
 }
 
 bool Database::groupsIntersect(const ArrayReference<byte>& a, const ArrayReference<byte>& b) {

@@ -30,6 +30,9 @@ struct Database {
     // A copy of the 5-byte mask of a group.
     static ArrayReference<byte> readResourceGroupFromDatabase(int group);
     static bool groupsIntersect(const ArrayReference<byte>& a, const ArrayReference<byte>& b);
+    // Whether a group of the database's table shares a group with `mask`,
+    // read in place.
+    static bool groupIntersects(int group, const ArrayReference<byte>& mask);
 
     static void releaseHandles() {
         setNull(_DATABASE_RESOURCE_NAME, _DATABASE_GAME_RESOURCE_NAME, _DATABASE_METADATA_NAME, _dbTables,

@@ -35,9 +35,9 @@ void ResourcesInUse::requestSound(int sound) {
     // group tables there is no flow to hold to.
     if (!Sound::_soundFiles || !Sound::_soundFiles[sound]) return;
     if (!_dbTables || !_dbTables[CTables::SOUND_GROUPS] || !_dbTables[CTables::RESOURCE_GROUPS]) return;
-    ArrayReference<byte> group = readResourceGroupFromDatabase(readDatabase(CTables::SOUND_GROUPS, sound, 0));
+    int group = readDatabase(CTables::SOUND_GROUPS, sound, 0);
     const ArrayReference<byte>& loaded = Resources::_resourceGroupsToLoadLoader;
-    if (!loaded || !groupsIntersect(group, loaded)) noteUnloaded(SOUND, sound);
+    if (!loaded || !groupIntersects(group, loaded)) noteUnloaded(SOUND, sound);
 }
 
 } // namespace defaultpkg::quarn

@@ -125,8 +125,8 @@ void AudioPlayer::reload() {
 
 void AudioPlayer::handleOutputBuffer(int tag) {
     if (_state == REALIZED || _state == PREFETCHED || !_audioFile || !_queue) return;
-    std::vector<int16_t> frames(size_t(_bufferFrames) * _audioFile->channels());
-    int read = _audioFile->read(frames.data(), _bufferFrames);
+    _frames.resize(size_t(_bufferFrames) * _audioFile->channels());
+    int read = _audioFile->read(_frames.data(), _bufferFrames);
     if (read == 0 && _state == STARTED) {
         // The last pass has been read; the queue plays out what it holds.
         if (_loopCount == 0) return;
@@ -135,9 +135,9 @@ void AudioPlayer::handleOutputBuffer(int tag) {
             return;
         }
         _audioFile->rewind();
-        read = _audioFile->read(frames.data(), _bufferFrames);
+        read = _audioFile->read(_frames.data(), _bufferFrames);
     }
-    if (read > 0) _queue->enqueue(tag, frames.data(), read);
+    if (read > 0) _queue->enqueue(tag, _frames.data(), read);
 }
 
 // A queue that stopped is rebuilt from the start of the file, so the player

@@ -53,6 +53,8 @@ public:
     std::unique_ptr<host::AudioQueue> _queue;
     std::unique_ptr<host::SoundFile> _audioFile;
     int _bufferFrames = 0;
+    // One buffer's worth of samples read from the file, kept between buffers.
+    std::vector<int16_t> _frames;
     bool _fileOpened = false;
     AudioPlayer* _nextPlayer = nullptr;
     int _fadeStartLevel = 0;
