@@ -1,5 +1,7 @@
 #include "DeviceWindow.h"
 
+#include "SystemFonts.h"
+
 #include <GLES/gl.h>
 #include <GLES/glext.h>
 #include <SDL.h>
@@ -224,6 +226,8 @@ bool DeviceWindow::open(std::string& reason) {
     if (window) return true;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(reason, "no display");
+    // The fonts' configuration is read while the GL driver starts.
+    prepareSystemFonts();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace host {
@@ -22,7 +23,19 @@ namespace {
 constexpr const char* FACE_PATTERNS[] = {"sans-serif:style=Regular", "sans-serif:style=Bold",
                                          "sans-serif:style=Italic"};
 
+// Never destroyed: the program may end while the configuration is still
+// being read.
+std::thread& configurationReader() {
+    static auto* reader = new std::thread;
+    return *reader;
+}
+
+void awaitConfiguration() {
+    if (configurationReader().joinable()) configurationReader().join();
+}
+
 std::string findFaceFile(SystemFontStyle style) {
+    awaitConfiguration();
     if (!FcInit()) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FACE_PATTERNS[int(style)]));
     if (!pattern) return {};
@@ -38,6 +51,14 @@ std::string findFaceFile(SystemFontStyle style) {
     FcPatternDestroy(pattern);
     return path;
 }
+
+} // namespace
+
+void prepareSystemFonts() {
+    if (!configurationReader().joinable()) configurationReader() = std::thread([] { FcInit(); });
+}
+
+namespace {
 
 uint8_t premultiplied(float channel, float coverage) {
     return uint8_t(channel * coverage * 255.0f + 0.5f);

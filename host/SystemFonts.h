@@ -10,6 +10,10 @@ struct SystemFont;
 
 enum class SystemFontStyle { PLAIN, BOLD, ITALIC };
 
+// Starts reading the desktop's font configuration on a thread of its own,
+// which takes tens of milliseconds; the first font asked for waits for it.
+void prepareSystemFonts();
+
 // Null when the desktop has no such face; the operations below take a null
 // font as one that measures and draws nothing.
 SystemFont* systemFont(SystemFontStyle style, int points);
