@@ -4,53 +4,24 @@
 // time, its CPU and wall time a frame and its peak memory, in the form that
 // bench/run-bench.sh reads.
 
+#include "Timing.h"
+
 #include <GLES/gl.h>
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
+using glorp_bench::processCpuMs;
+using glorp_bench::sinceLaunchMs;
+using glorp_bench::wallMs;
+
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
 constexpr int TEXTURE_SIDE = 1024;
-
-double processCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-double wallMs() {
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double sinceLaunchMs() {
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    // The process's start time, in clock ticks since boot, is field 22 of its stat line.
-    FILE* stat = std::fopen("/proc/self/stat", "r");
-    unsigned long long startTicks = 0;
-    if (stat) {
-        char buffer[1024];
-        size_t n = std::fread(buffer, 1, sizeof buffer - 1, stat);
-        buffer[n] = 0;
-        std::fclose(stat);
-        char* p = std::strrchr(buffer, ')');
-        for (int field = 2; p && field < 22; ++field) p = std::strchr(p + 1, ' ');
-        if (p) startTicks = std::strtoull(p + 1, nullptr, 10);
-    }
-    double startMs = startTicks * 1e3 / sysconf(_SC_CLK_TCK);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6 - startMs;
-}
 
 void drawFrame(GLuint texture) {
     static const GLfloat corners[] = {0, 0, WIDTH, 0, 0, HEIGHT, WIDTH, HEIGHT};
@@ -119,9 +90,7 @@ int main(int argc, char** argv) {
     glFinish();
     std::printf("frame_cpu_ms %.2f\n", (processCpuMs() - cpu) / frames);
     std::printf("frame_wall_ms %.2f\n", (wallMs() - wall) / frames);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_memory_mb %.1f\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak_memory_mb %.1f\n", glorp_bench::peakMemoryMb());
 
     glDeleteTextures(1, &texture);
     SDL_GL_DeleteContext(context);

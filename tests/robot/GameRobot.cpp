@@ -93,11 +93,12 @@ bool inTutorial(int state) {
 } // namespace
 
 bool GameRobot::frame() {
+    if (beforeFrame) beforeFrame();
     if (!game_.frame()) return false;
     int state = game_.state();
+    if (onFrame) onFrame(state);
     seen_.insert(state);
     if (!game_.lastFramePresented()) unshown_.insert(state);
-    if (onFrame) onFrame(state);
     return true;
 }
 

@@ -85,7 +85,9 @@ public:
     // States seen, and those whose frames were not all shown.
     const std::set<int>& seen() const { return seen_; }
     const std::set<int>& unshownStates() const { return unshown_; }
-    // Called after every frame made, with the game's state.
+    // Called before every frame is asked for, and after every frame made,
+    // with the game's state.
+    std::function<void()> beforeFrame;
     std::function<void(int state)> onFrame;
     glorp_driver::GameDriver& driver() { return game_; }
 
