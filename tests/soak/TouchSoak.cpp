@@ -2,7 +2,8 @@
 // and then, for a number of frames: run by `make soak` under the sanitizers.
 // A game that ends (a touch found the exit) starts again in a fresh process,
 // so every run ends through the leak check. A state that random touches
-// cannot leave for ten minutes of game time fails the run.
+// cannot leave for ten minutes of game time fails the run, and so does a game
+// whose memory keeps growing once it has warmed up.
 // touch-soak [frames] [seed]
 
 #include "driver/GameDriver.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +22,18 @@ constexpr int STUCK_MILLISECONDS = 10 * 60 * 1000;
 constexpr int FRAMES_BETWEEN_PAUSES = 3000;
 constexpr int PAUSE_MILLISECONDS = 2000;
 constexpr int EXIT_STUCK = 3;
+constexpr int EXIT_GROWING = 4;
+// Growth is counted from the end of the warm-up to the end of the game; the
+// soak script keeps the sanitizer's quarantine of freed memory small, so what
+// remains is the game's own.
+constexpr int WARM_UP_FRAMES = 10'000;
+constexpr long GROWTH_ALLOWED_KB = 16 * 1024;
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // One game from launch until it ends or has made `frames` frames; the
 // frames it made go back through the exit status's pipe.
@@ -31,6 +45,7 @@ int playOneGame(int frames, unsigned seed, int report) {
     int64_t stateSince = game.virtualMilliseconds();
     bool down = false;
     int x = 0, y = 0;
+    long afterWarmUp = 0;
     while (made < frames && !game.ended()) {
         int dice = random() % 100;
         if (!down && dice < 20) {
@@ -54,7 +69,7 @@ int playOneGame(int frames, unsigned seed, int report) {
             game.becomeActive();
         }
         if (!game.frame()) break;
-        ++made;
+        if (++made == WARM_UP_FRAMES) afterWarmUp = peakKilobytes();
         if (game.state() != state) {
             state = game.state();
             stateSince = game.virtualMilliseconds();
@@ -62,6 +77,11 @@ int playOneGame(int frames, unsigned seed, int report) {
             std::fprintf(stderr, "touch soak (seed %u): state %d not left for ten minutes\n", seed, state);
             return EXIT_STUCK;
         }
+    }
+    if (afterWarmUp > 0 && peakKilobytes() - afterWarmUp > GROWTH_ALLOWED_KB) {
+        std::fprintf(stderr, "touch soak (seed %u): memory grew from %ld kB to %ld kB\n", seed, afterWarmUp,
+                     peakKilobytes());
+        return EXIT_GROWING;
     }
     if (write(report, &made, sizeof made) != sizeof made) return EXIT_FAILURE;
     return EXIT_SUCCESS;

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The long runs outside CI, under the sanitizers: the robot's buildings
 # (SOAK_BUILDINGS, 1000), random touches on the whole game (SOAK_FRAMES,
-# 1,000,000, some hours on the software renderer), saves killed part way,
+# 1,000,000, about six hours of one core on the software renderer, shared
+# among SOAK_JOBS runs at once), saves killed part way,
 # and each fuzzing entry for FUZZ_SECONDS (300). Seeds replay: SOAK_SEED.
 set -eu
 SEED=${SOAK_SEED:-1}
@@ -15,8 +16,25 @@ export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:use_tls=0
 echo "== the robot's buildings (seed $SEED)"
 SOAK_SEED=$SEED SOAK_BUILDINGS=${SOAK_BUILDINGS:-1000} $SANITIZE/building_soak
 
-echo "== random touches with pauses (seed $SEED)"
-LP_NUM_THREADS=0 $SANITIZE/touch_soak "${SOAK_FRAMES:-1000000}" "$SEED"
+# The frames are shared among SOAK_JOBS runs at once, run i from seed
+# SEED * 1000 + i; each run's log is build/soak/touch-i.log.
+FRAMES=${SOAK_FRAMES:-1000000}
+JOBS=${SOAK_JOBS:-1}
+echo "== random touches with pauses: $FRAMES frames in $JOBS runs (seeds from $((SEED * 1000)))"
+mkdir -p build/soak
+pids=""
+i=0
+while [ "$i" -lt "$JOBS" ]; do
+    ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=16 LP_NUM_THREADS=0 \
+        $SANITIZE/touch_soak $(((FRAMES + JOBS - 1) / JOBS)) $((SEED * 1000 + i)) > build/soak/touch-$i.log 2>&1 &
+    pids="$pids $!"
+    i=$((i + 1))
+done
+i=0
+for pid in $pids; do
+    if wait "$pid"; then tail -n 1 build/soak/touch-$i.log; else echo "touch run $i failed:"; tail -n 20 build/soak/touch-$i.log; exit 1; fi
+    i=$((i + 1))
+done
 
 echo "== saves killed part way (seed $SEED)"
 $SANITIZE/save_kill_soak 200 "$SEED"
