@@ -52,19 +52,15 @@ std::string findFaceFile(SystemFontStyle style) {
     return path;
 }
 
-} // namespace
-
-void prepareSystemFonts() {
-    if (!configurationReader().joinable()) configurationReader() = std::thread([] { FcInit(); });
-}
-
-namespace {
-
 uint8_t premultiplied(float channel, float coverage) {
     return uint8_t(channel * coverage * 255.0f + 0.5f);
 }
 
 } // namespace
+
+void prepareSystemFonts() {
+    if (!configurationReader().joinable()) configurationReader() = std::thread([] { FcInit(); });
+}
 
 SystemFont* systemFont(SystemFontStyle style, int points) {
     // Opened once and kept to the end, past the destruction of statics.
