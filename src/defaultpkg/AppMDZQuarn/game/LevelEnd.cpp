@@ -52,13 +52,20 @@ int LevelEnd::roomDifficultySum() {
     return sum;
 }
 
-int LevelEnd::timePercent() {
+int LevelEnd::parReference() {
     int par = roomParSum();
-    int reference = par > 0 ? par * 80 / 100 : par;
-    if (reference == 0) reference = 1;
+    int reference = par > 0 ? par * PAR_ALLOWANCE_PERCENT / 100 : par;
+    // A room whose par times add up to nothing would divide by it.
+    return reference == 0 ? 1 : reference;
+}
+
+int64_t LevelEnd::elapsedMs() {
+    return int64_t(levelFinishTime) - levelStartTime;
+}
+
+int LevelEnd::timePercent() {
     // A long game's elapsed time times 100 leaves 32 bits.
-    int64_t elapsed = int64_t(levelFinishTime) - levelStartTime;
-    return static_cast<int>(elapsed * 100 / reference);
+    return static_cast<int>(elapsedMs() * 100 / parReference());
 }
 
 int LevelEnd::speedRatingFor(int p) {

@@ -8,6 +8,8 @@
 #include "defaultpkg/AppMDZQuarn/screens/Effects.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/TagExpansion.h"
 
+#include <cstdint>
+
 namespace defaultpkg::quarn {
 
 // The end of a level (success, dead end, capture), the ratings taken when
@@ -37,6 +39,7 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
     static constexpr int BURST_LINE_DELAY_MS = 800;
     static constexpr int TICK_MS = 33;
     static constexpr int RESULTS_TOUCH_LIMIT_Y = 676; // the bottom rows keep their own buttons
+    static constexpr int PAR_ALLOWANCE_PERCENT = 80;  // of the summed par times, for a building's time
 
     static void levelEnd(int outcome, bool postTrigger);
     static void glorpExited(int level);
@@ -56,7 +59,10 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
     static int roomParSum();
     static int roomTokenSum();
     static int roomDifficultySum();
-    // Time taken in per cent of 80 % of the room's par; the par sum itself for a room without par times.
+    // 80 % of the room's par, or the par sum itself for a room without par times.
+    static int parReference();
+    static int64_t elapsedMs();
+    // Time taken in per cent of the par reference.
     static int timePercent();
     static int speedRatingFor(int percent);
     static int collectRatingFor(int got, int total);

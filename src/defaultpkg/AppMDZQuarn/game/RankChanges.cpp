@@ -40,10 +40,8 @@ void RankChanges::calculateNewRanking(bool afterRestart, bool afterQuit) {
         int tokens = LevelEnd::roomTokenSum();
         int got = tokensCollected;
         int n = roomNumLevels;
-        int par = LevelEnd::roomParSum();
-        int reference = par > 0 ? par * 80 / 100 : par;
-        if (reference == 0) reference = 1;
-        int64_t elapsed = int64_t(levelFinishTime) - levelStartTime;
+        int reference = LevelEnd::parReference();
+        int64_t elapsed = LevelEnd::elapsedMs();
         int averageOfSix = 6 * mazeAvgDifficulty;
         int c = comment_characterPrimary;
         green = tokens > 0 ? got * 300 / tokens - 200 : 100;
