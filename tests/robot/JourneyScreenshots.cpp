@@ -34,7 +34,7 @@ constexpr int MOST_GARDENS = 80;
 // The band whose rooms hold the maze count, for two, four and six mazes.
 const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
 const char* const KIND_NAMES[] = {"green", "blue", "orange"};
-constexpr int ROOM_TRIES = 5;
+constexpr int ROOM_TRIES = 10;
 
 // The states' names as the content names them: "CHOICE_FADE_IN = 12" in the
 // [states] table becomes "choice-fade-in" for state 12.
@@ -144,11 +144,14 @@ bool pictureRooms(GameRobot& robot, Album& album) {
                 if (Game::roomNumLevels == mazes || tries == ROOM_TRIES) break;
                 if (!leaveRoom(robot)) return false;
             }
-            if (Game::roomNumLevels != mazes)
+            std::string name = "room-" + std::string(KIND_NAMES[kind]) + "-" +
+                               std::to_string(int(Game::roomNumLevels)) + "-mazes";
+            if (Game::roomNumLevels != mazes) {
                 std::fprintf(stderr, "screenshots: no %s room of band %d held %d mazes\n", KIND_NAMES[kind],
                              band, mazes);
-            album.keepNow(robot.driver(), "room-" + std::string(KIND_NAMES[kind]) + "-" +
-                                              std::to_string(int(Game::roomNumLevels)) + "-mazes");
+                name += "-band-" + std::to_string(band); // not to replace the band that gives this count
+            }
+            album.keepNow(robot.driver(), name);
             if (!leaveRoom(robot)) return false;
         }
     }
