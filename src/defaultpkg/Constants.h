@@ -22,19 +22,9 @@ struct CCommands : CommandNames {
 };
 
 // The triggers that are not commands. A negative trigger -a is action a.
-struct CEvents {
+struct CEvents : TriggerNames {
     GLORP_FLAG_ONLY_INITIALIZER()
     static constexpr int NONE = -1;
-    static constexpr int PAGE_CHANGED = 58;
-    static constexpr int EASY_MODE_ON = 60;
-    static constexpr int DIFFICULTY_MOVED = 61;
-    static constexpr int LEVEL_OVER = 64;
-    static constexpr int OPTIONAL_INIT_FAILED = 65;
-    static constexpr int DONE = 69;
-    static constexpr int DONE_SAVE_FAILED = 70;
-    static constexpr int PLATFORM_READY = 71;
-    static constexpr int TIMEOUT = 72;
-    static constexpr int KEY_PRESSED = 73;
 };
 
 // What a transition or junction case may name besides a state or junction.

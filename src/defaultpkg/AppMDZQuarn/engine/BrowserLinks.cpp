@@ -9,14 +9,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-enum LinkString {
-    NO_BROWSER = 261,
-    OPEN_LATER = 18,
-    OPEN_CONFIRM = 19,
-    AFTER_EXIT = 262,
-    EXIT_CONFIRM = 263,
-};
-
 Reference<String> loaded(int id) {
     return ResourcesInUse::requestString(id);
 }
@@ -42,8 +34,10 @@ void BrowserLinks::initGetMoreGamesSimple() {
 }
 
 void BrowserLinks::hook_enterBrowserFromGetMoreGamesSimple() {
-    gmgSimpleBrowserSessionId = enterBrowser(MORE_GAMES_THEME, gmgSimpleURL, loaded(NO_BROWSER),
-                                             loaded(OPEN_LATER), loaded(AFTER_EXIT), loaded(EXIT_CONFIRM));
+    gmgSimpleBrowserSessionId =
+        enterBrowser(MORE_GAMES_THEME, gmgSimpleURL, loaded(CStrings::MORE_GAMES_NO_BROWSER),
+                     loaded(CStrings::MORE_GAMES_LATER), loaded(CStrings::MORE_GAMES_ON_EXIT),
+                     loaded(CStrings::MORE_GAMES_EXIT_QUESTION));
 }
 
 int BrowserLinks::enterBrowser(int theme, Reference<String> url, Reference<String> noBrowser,
@@ -56,7 +50,7 @@ int BrowserLinks::enterBrowser(int theme, Reference<String> url, Reference<Strin
     browserOpenLaterMsg = openLater;
     browserAfterExitMsg = afterExit;
     browserExitConfirmMsg = exitConfirm;
-    browserOpenConfirmMsg = loaded(OPEN_CONFIRM);
+    browserOpenConfirmMsg = loaded(CStrings::MORE_GAMES_QUESTION);
     return browserSessionId;
 }
 

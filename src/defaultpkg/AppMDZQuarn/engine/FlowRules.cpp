@@ -30,6 +30,9 @@ constexpr int BACK_LINE_Y = 384;
 constexpr int BACK_LINE_WIDTH = 184;
 constexpr int BACK_LINE_HEIGHT = 1;
 
+using Predicate = PredicateNames;
+using Operation = OperationNames;
+
 } // namespace
 
 bool StateFlow::invokePredicate(int p) {
@@ -48,70 +51,70 @@ bool FlowRules::secondaryCommentSpeaks() {
 bool FlowRules::predicate(int p) {
     bool holds;
     switch (p & PREDICATE_NUMBER) {
-    case 1:
+    case Predicate::SELECTED_ITEM_TOGGLES:
         holds = SoundLevels::hook_isSelectedItemTogglable();
         break;
-    case 4:
+    case Predicate::NEVER:
     case 14:
     case 15:
     case 18:
     case 26:
         holds = false;
         break;
-    case 5:
+    case Predicate::BROWSER_OPENS_LATER:
         holds = browserStatus == 1;
         break;
-    case 6:
+    case Predicate::BROWSER_RETURN_MESSAGE:
         holds = static_cast<bool>(browserAfterExitMsg);
         break;
-    case 7:
+    case Predicate::BUILDING_UNLOCKED:
         holds = isKindUnlocked(selectedPage);
         break;
-    case 8:
+    case Predicate::COMMENT_SET:
         holds = static_cast<bool>(comment_string);
         break;
-    case 9:
+    case Predicate::RANKING_COMMENT_TAKEN:
         switchToRankingComment();
         holds = static_cast<bool>(comment_string);
         break;
-    case 10:
+    case Predicate::SECOND_VOICE_DRAWN:
         holds = secondaryCommentSpeaks();
         break;
-    case 11:
+    case Predicate::SECOND_VOICE_DRAWN_NOT_EASY:
         holds = !easyMode && secondaryCommentSpeaks();
         break;
-    case 16:
+    case Predicate::LEVEL_SUCCEEDED:
         holds = levelOverType == SUCCESS;
         break;
-    case 17:
+    case Predicate::BUILDING_COMPLETE:
         holds = building_levelCount[building_type] == currentLevel_levelNumberInSet;
         break;
-    case 20:
+    case Predicate::BUILDING_PLAYED:
         holds =
             building_greenBuildingsPlayed + building_blueBuildingsPlayed + building_orangeBuildingsPlayed > 0;
         break;
-    case 21:
+    case Predicate::MORE_GAMES_ENABLED:
         holds = gmgSimpleEnabled;
         break;
-    case 22:
+    case Predicate::MORE_GAMES_REQUEST:
         holds = gmgSimpleBrowserSessionId == browserSessionId;
         break;
-    case 23:
+    case Predicate::FIRST_HELP:
         holds = isFirstHelpMenu;
         break;
-    case 24:
+    case Predicate::GAME_NOT_PAUSED:
         holds = gameState != PAUSED;
         break;
-    case 28:
+    case Predicate::OPTIONS_CHANGED:
         holds = isOptionsSaveRequired;
         break;
-    case 34:
+    case Predicate::MENU_NOT_LOADED:
         holds = !menuAlreadyLoadedOnce;
         break;
-    case 35:
+    case Predicate::EASY_MODE_ON:
         holds = easyMode;
         break;
-    case 37:
+    case Predicate::START_UP_DONE:
         holds = _platformInitialized && _splashScreensShown;
         break;
     default:
@@ -255,100 +258,100 @@ void FlowRules::stepPlatformInitialization() {
 
 void FlowRules::operation(int op) {
     switch (op) {
-    case 2:
+    case Operation::LIST_SELECTION_MOVED:
         followListSelection();
         break;
-    case 3:
+    case Operation::TOGGLE_SELECTED:
         SoundLevels::hook_handleToggling();
         break;
-    case 4:
+    case Operation::TOGGLE_MUSIC:
         SoundLevels::hook_toggleMusic();
         break;
-    case 5:
+    case Operation::TOGGLE_EFFECTS:
         SoundLevels::hook_toggleEffects();
         break;
-    case 6:
+    case Operation::IGNORE_PAUSE:
         _ignorePauseEvents = true;
         break;
-    case 7:
+    case Operation::HONOUR_PAUSE:
         _ignorePauseEvents = false;
         break;
-    case 10:
+    case Operation::ENTER_BUILDING_CHOICE:
         enterBuildingChoice();
         break;
-    case 11:
+    case Operation::END_BAR_HELP:
         building_displayOrangeBarHelp = false;
         break;
-    case 13:
+    case Operation::START_BUILDING:
         startBuilding();
         break;
-    case 14:
+    case Operation::FORGET_PREVIOUS_PAGE:
         selectedPagePrev = NO_PAGE;
         break;
-    case 15:
+    case Operation::CLEAR_EFFECTS:
         clearEffects();
         break;
-    case 16:
+    case Operation::SECOND_VOICE_BEFORE:
         switchToSecondaryComment(false);
         break;
-    case 17:
+    case Operation::SECOND_VOICE_AFTER:
         switchToSecondaryComment(true);
         break;
-    case 18:
+    case Operation::PRIMARY_SPEAKER:
         setCommentCharacter(comment_characterPrimary);
         break;
-    case 19:
+    case Operation::BLUE_SPEAKER:
         setCommentCharacter(CommentChoice::BLUE);
         break;
-    case 20:
+    case Operation::GREEN_SPEAKER:
         setCommentCharacter(CommentChoice::GREEN);
         break;
-    case 21:
+    case Operation::PAGE_SPEAKER:
         setCommentCharacter(selectedPage);
         break;
-    case 22:
+    case Operation::BAR_HELP_SPEAKER:
         setCommentCharacter(CommentChoice::ORANGE);
         building_displayOrangeBarHelp = true;
         break;
-    case 27:
+    case Operation::START_GAME_CLOCK:
         gameClock->start();
         gameState = RUNNING_GAME;
         shouldStartGameMusic = true;
         lastInkSound = NOT_PLAYED;
         lastCivilianFreeSound = NOT_PLAYED;
         break;
-    case 28:
+    case Operation::PAUSE_GAME:
         pauseGame();
         break;
-    case 29:
+    case Operation::RESUME_GAME:
         gameClock->start();
         gameState = RUNNING_GAME;
         shouldStartGameMusic = true;
         playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
         break;
-    case 30:
+    case Operation::STOP_GAME_CLOCK:
         gameClock->stop();
         gameState = NO_GAME;
         break;
-    case 31:
+    case Operation::NEXT_LEVEL_NUMBER:
         ++currentLevel_levelNumberInSet;
         break;
-    case 32:
+    case Operation::AFTER_BUILDING:
         afterBuilding();
         break;
-    case 33:
+    case Operation::SET_BUILDING_COMMENT:
         setBuildingComment();
         break;
-    case 35:
+    case Operation::RESTART_BUILDING:
         restartBuilding();
         break;
-    case 36:
+    case Operation::GAME_TICK:
         tickGame();
         ++gameTick;
         ++gameTickAbsolute;
         gameClock->update();
         break;
-    case 42:
+    case Operation::RESET_RANK_CHART:
         rankHistory_xOffset = 0;
         rankHistory_xOffsetDownChange = 0;
         rankHistory_xOffsetAtLimitPass = 0;
@@ -356,85 +359,85 @@ void FlowRules::operation(int op) {
         rankHistory_scrollSpeedTarget = 0;
         rankHistory_xOffsetLimitPassTick = 0;
         break;
-    case 8:
+    case Operation::OPEN_BROWSER:
         browserStatus = openBrowser(browserUrl);
         break;
-    case 9:
+    case Operation::OPEN_BROWSER_AND_LEAVE:
         browserStatus = openBrowser(browserUrl);
         willSkipOutro = true;
         break;
-    case 43:
+    case Operation::ENTER_MORE_GAMES:
         hook_enterBrowserFromGetMoreGamesSimple();
         break;
-    case 44:
+    case Operation::END_MORE_GAMES_REQUEST:
         gmgSimpleBrowserSessionId = UNSET;
         break;
-    case 45:
+    case Operation::END_FIRST_HELP:
         isFirstPlay = false;
         isFirstHelpMenu = false;
         break;
-    case 46:
+    case Operation::INITIALIZE_GAME:
         hook_initialize();
         break;
-    case 47:
+    case Operation::SKIP_OUTRO:
         willSkipOutro = true;
         break;
-    case 48:
+    case Operation::START_MENU_MUSIC:
         shouldStartMenuMusic = true;
         break;
-    case 49:
+    case Operation::CLICK:
         playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
         break;
-    case 50:
+    case Operation::FIRST_PAGE:
         selectedPage = 0;
         selectedPagePrev = NO_PAGE;
         break;
-    case 51:
+    case Operation::ARM_MENU_RETURN:
         mainMenu_selectedItemAnimate = Elements::elementX(mainMenu_selectedItem) >= 0;
         backFromMessageBox = false;
         break;
-    case 52:
+    case Operation::MENU_RETURN_FROM_MESSAGE:
         mainMenu_selectedItem =
             Elements::defineElement(BACK_LINE_X, BACK_LINE_Y, BACK_LINE_WIDTH, BACK_LINE_HEIGHT);
         mainMenu_selectedItemAnimate = true;
         backFromMessageBox = true;
         break;
-    case 54:
+    case Operation::SWITCH_EASY_MODE:
         isOptionsSaveRequired = true;
         easyMode = !easyMode;
         if (easyMode) trigger(CEvents::EASY_MODE_ON);
         break;
-    case 55:
+    case Operation::END_OUTRO:
         if (willSkipOutro || timeInState() > OUTRO_MS) trigger(CEvents::DONE);
         break;
-    case 57:
+    case Operation::MENU_LOADED:
         menuAlreadyLoadedOnce = true;
         resetPointerInput();
         _actions = 0;
         resetAllKeys();
         break;
-    case 58:
+    case Operation::RELEASE_MORE_GAMES_PROPERTIES:
         releaseProperties();
         break;
-    case 59:
+    case Operation::BUILD_ROOM:
         buildRoom();
         break;
-    case 60:
+    case Operation::RESET_GAME:
         execute_resetGame();
         break;
-    case 61:
+    case Operation::SAVE_ALL:
         execute_saveGameAndRankingAndOptions();
         break;
-    case 62:
+    case Operation::PLATFORM_STEP:
         stepPlatformInitialization();
         break;
-    case 63:
+    case Operation::NEXT_SPLASH:
         showNextSplash();
         break;
-    case 64:
+    case Operation::UNLOAD_SPLASH:
         hook_unloadSplashScreen();
         break;
-    case 65:
+    case Operation::LOAD_SPLASH_RESOURCES:
         Loader::hook_loadSplashResources();
         break;
     default:

@@ -13,9 +13,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int STATE_LOAD_GAME = 96;
-constexpr int STATE_RELOAD_GAME = 106;
-constexpr int STATE_LOAD_MENU = 93;
 constexpr int NO_STRING_LEFT = CStrings::COUNT;
 constexpr int FIRST_LOADER_STAGE = 6;
 constexpr int LAST_PROGRESS_STAGE = 22;
@@ -29,19 +26,7 @@ enum PlatformStage {
     STAGE_STRINGS = 5,
 };
 
-enum CustomResource {
-    SAVE_AFTER_BUILDING = 0,
-    SAVE_AFTER_QUIT = 1,
-    SAVE_AFTER_RESTART = 2,
-    STORE_OPTIONS = 3,
-    RESTORE_OPTIONS = 4,
-    STORE_GAME = 5,
-    RESTORE_GAME = 6,
-    RESTART_GAME = 7,
-    RESET_GAME = 8,
-    INITIALIZE_MORE_GAMES = 9,
-    MORE_GAMES_RESOURCES = 10,
-};
+using Custom = CustomResourceNames;
 
 bool sharesBit(const ArrayReference<byte>& a, const ArrayReference<byte>& b) {
     return a && b && Database::groupsIntersect(a, b);
@@ -85,10 +70,10 @@ bool Loader::_shouldLoadCustomResource(int number) {
 
 ArrayReference<byte> Loader::callbackGroups(ArrayReference<byte> mask) {
     switch (_currentState) {
-    case STATE_LOAD_GAME:
-    case STATE_RELOAD_GAME:
+    case CStates::GAME_LOADING:
+    case CStates::SAVING_SPARE_3:
         return loader_groupsForLoadGameResources(mask);
-    case STATE_LOAD_MENU:
+    case CStates::MENU_LOADING:
         return loader_groupsForLoadMenu(mask);
     default:
         return mask;
@@ -313,37 +298,37 @@ void Loader::_finishOutfitResourceLoading() {
 
 bool Loader::_loadLowPriorityCustomResource(int number) {
     switch (number) {
-    case SAVE_AFTER_BUILDING:
+    case Custom::SAVE_AFTER_LEVEL:
         execute_saveGameAndRankingAndOptions();
         break;
-    case SAVE_AFTER_QUIT:
+    case Custom::SAVE_AFTER_QUIT:
         execute_saveGameAndRankingAndOptionsAfterQuit();
         break;
-    case SAVE_AFTER_RESTART:
+    case Custom::SAVE_AFTER_RESTART:
         execute_saveGameAndRankingAndOptionsAfterRestart();
         break;
-    case STORE_OPTIONS:
+    case Custom::STORE_OPTIONS:
         execute_storeOptions();
         break;
-    case RESTORE_OPTIONS:
+    case Custom::RESTORE_OPTIONS:
         execute_restoreOptions();
         break;
-    case STORE_GAME:
+    case Custom::STORE_GAME:
         execute_storeGame();
         break;
-    case RESTORE_GAME:
+    case Custom::RESTORE_GAME:
         execute_restoreGame();
         break;
-    case RESTART_GAME:
+    case Custom::RESTART_GAME:
         execute_restartGame();
         break;
-    case RESET_GAME:
+    case Custom::RESET_GAME:
         execute_resetGame();
         break;
-    case INITIALIZE_MORE_GAMES:
+    case Custom::READ_MORE_GAMES_SETTINGS:
         execute_initializeGMGSimple();
         break;
-    case MORE_GAMES_RESOURCES:
+    case Custom::LOAD_MORE_GAMES:
         load_GMGSimple();
         break;
     default:
@@ -353,7 +338,7 @@ bool Loader::_loadLowPriorityCustomResource(int number) {
 }
 
 void Loader::_unloadCustomResource(int number) {
-    if (number == MORE_GAMES_RESOURCES) unload_GMGSimple();
+    if (number == Custom::LOAD_MORE_GAMES) unload_GMGSimple();
 }
 
 bool Loader::_initPlatform() {

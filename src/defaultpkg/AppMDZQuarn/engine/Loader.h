@@ -14,13 +14,13 @@ namespace defaultpkg::quarn {
 // flow when it is done.
 struct Loader : FlowRules, Fonts {
     static constexpr int GROUP_MASK_BYTES = Resources::GROUP_MASK_BYTES;
-    static constexpr int ALWAYS_GROUP = 2;
-    static constexpr int START_UP_GROUP = 3;
-    static constexpr int SPLASH_GROUP = 4;
-    static constexpr int AS_GIVEN_GROUP = 5;
-    static constexpr int FIRST_DIFFICULTY_GROUP = 10;
-    static constexpr int FIRST_BUILDING_GROUP = 15;
-    static constexpr int MENU_GROUP = 19;
+    static constexpr int ALWAYS_GROUP = CResourceGroups::ALWAYS;
+    static constexpr int START_UP_GROUP = CResourceGroups::START_UP;
+    static constexpr int SPLASH_GROUP = CResourceGroups::SPLASH;
+    static constexpr int AS_GIVEN_GROUP = CResourceGroups::LOAD_AS_GIVEN;
+    static constexpr int FIRST_DIFFICULTY_GROUP = CResourceGroups::DIFFICULTY_0;
+    static constexpr int FIRST_BUILDING_GROUP = CResourceGroups::BUILDING_GREEN;
+    static constexpr int MENU_GROUP = CResourceGroups::FIRST_MENU_LOAD;
     static constexpr int CUSTOM_RESOURCE_COUNT = 12;
     static constexpr int OUTFIT_COUNT = 302;
     static constexpr int SOUND_WAIT_MS = 1000;

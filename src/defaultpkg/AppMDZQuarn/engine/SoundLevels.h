@@ -11,8 +11,8 @@ namespace defaultpkg::quarn {
 // the toggles of the options list.
 struct SoundLevels : Sound, Application, Persistence, Widgets {
     static constexpr int TOGGLE_ALL_SOUNDS = 27; // commands of the options list
-    static constexpr int TOGGLE_MUSIC = 28;
-    static constexpr int TOGGLE_EFFECTS = 29;
+    static constexpr int TOGGLE_MUSIC = CCommands::MUSIC;
+    static constexpr int TOGGLE_EFFECTS = CCommands::EFFECTS;
     static constexpr int TOGGLE_GUARD_MS = 500;
     static constexpr int CONFIRMATION_VOLUME = 100;
 

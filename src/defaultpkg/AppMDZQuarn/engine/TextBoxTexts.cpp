@@ -9,26 +9,24 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int ABOUT_PAGE = 2;
-constexpr int ABOUT_PAGE_TURN = 3;
-constexpr int MORE_GAMES_QUESTION = 6;
-constexpr int MORE_GAMES_NOTICE = 7;
-constexpr int HELP_PAGE = 62;
-constexpr int HELP_PAGE_TURN = 63;
 // The help pages are consecutive strings, the first page first.
-constexpr int FIRST_HELP_PAGE = 274;
+constexpr int FIRST_HELP_PAGE = CStrings::HELP_DRAW;
 
 // The states in which a character speaks the current comment.
 bool isCommentState(int state) {
-    return (state >= 20 && state <= 22) || (state >= 24 && state <= 28) || state == 46 || state == 95;
+    return (state >= CStates::CHOICE_FIRST_VOICE_OUT && state <= CStates::CHOICE_SECOND_VOICE) ||
+           (state >= CStates::BUILDING_COMMENT && state <= CStates::RANKING_COMMENT) ||
+           state == CStates::COMMENT_TO_RANKS || state == CStates::CHOICE_TO_GAME;
 }
 
 bool isBuildingConfirmation(int state) {
-    return state == 10 || state == 16 || state == 19;
+    return state == CStates::CHOICE_CONFIRM_OUT || state == CStates::CHOICE_CONFIRM_IN ||
+           state == CStates::CHOICE_CONFIRM;
 }
 
 bool isBuildingHelp(int state) {
-    return state == 13 || state == 17 || state == 18;
+    return state == CStates::CHOICE_HELP_OUT || state == CStates::CHOICE_HELP_IN ||
+           state == CStates::CHOICE_HELP;
 }
 
 Reference<String> helpPage(int page) {
@@ -44,17 +42,17 @@ Reference<String> StateFlow::_getCustomTextBoxText() {
     if (isBuildingConfirmation(state)) return BuildingChoice::getTextForState_ChooseBuildingConfirm();
     if (isBuildingHelp(state)) return BuildingChoice::getTextForState_ChooseBuildingHelp();
     switch (state) {
-    case ABOUT_PAGE:
+    case CStates::ABOUT:
         return TextPages::getAboutText(Widgets::selectedPage);
-    case ABOUT_PAGE_TURN:
+    case CStates::ABOUT_PAGE_TURN:
         return TextPages::getAboutText(Widgets::selectedPagePrev);
-    case HELP_PAGE:
+    case CStates::HELP:
         return helpPage(Widgets::selectedPage);
-    case HELP_PAGE_TURN:
+    case CStates::HELP_PAGE_TURN:
         return helpPage(Widgets::selectedPagePrev);
-    case MORE_GAMES_QUESTION:
+    case CStates::MORE_GAMES_QUESTION:
         return Links::browserOpenConfirmMsg;
-    case MORE_GAMES_NOTICE:
+    case CStates::MORE_GAMES_NOTICE:
         return Links::browserAfterExitMsg;
     default:
         return nullptr;
