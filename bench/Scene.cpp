@@ -108,7 +108,8 @@ struct FrameFigures {
         mazeOfLastFrame = Game::currentRoomLevel;
         mazesReached = std::max(mazesReached, Game::currentRoomLevel + 1);
         // The results after the last maze are presentation, not play.
-        bool playing = state == CStates::GAME && Game::levelOverType == Game::PLAYING && Game::floaterState == 0;
+        bool playing =
+            state == CStates::GAME && Game::levelOverType == Game::PLAYING && Game::floaterState == 0;
         if (!playing || allocations == 0) return;
         if (Game::currentRoomLevel < WARM_UP_MAZES || framesInMaze < MAZE_SETTLING_FRAMES) {
             warmUpAllocations += allocations;
