@@ -119,17 +119,11 @@ void Sidekick::zorbit_setFacing(int level, int slot, int followed) {
     facing = static_cast<byte>((facing + FACINGS + step) % FACINGS);
 }
 
-int Sidekick::screenX(int level, int slot) {
-    return MAZE_BG_X_OFFSET + ((anchorX + sprite_x[level][slot]) >> 12) + roomLevelColOffset[level] * 54;
-}
-
-int Sidekick::screenY(int level, int slot) {
-    return MAZE_BG_Y_OFFSET + ((anchorY + sprite_y[level][slot]) >> 12) + roomLevelRowOffset[level] * 54;
-}
-
 void Sidekick::zorbit_turnToSprite(int slot, int level, int targetSlot, int targetLevel) {
-    int dx = screenX(targetLevel, targetSlot) - screenX(level, slot);
-    int dy = screenY(targetLevel, targetSlot) - (screenY(level, slot) - LOOK_FROM_ABOVE);
+    int dx =
+        onScreenX(targetLevel, sprite_x[targetLevel][targetSlot]) - onScreenX(level, sprite_x[level][slot]);
+    int dy = onScreenY(targetLevel, sprite_y[targetLevel][targetSlot]) -
+             (onScreenY(level, sprite_y[level][slot]) - LOOK_FROM_ABOVE);
     int wanted = 4;
     if (dx != 0 || dy != 0) wanted = ((angleTowards(dx, dy) + 128) % 512) / 32;
     sprite_setFlag(level, slot, FLAG_WANTED_FACING << wanted, true, true);

@@ -24,8 +24,6 @@ struct Sidekick : SpriteSlots, MazeGeometry, Camera, Input, Application {
     static void zorbit_setFacing(int level, int slot, int followedSlot);
     static void zorbit_turnToSprite(int slot, int level, int targetSlot, int targetLevel);
 
-    static int screenX(int level, int slot);
-    static int screenY(int level, int slot);
     static int lowestWantedFacing(int level, int slot);
 };
 

@@ -193,4 +193,24 @@ TEST_F(ActorsTest, AChargedChaserIsStruckThenRemoved) {
     EXPECT_EQ(Game::zorbit_chargeTargetLevel, -1);
 }
 
+TEST_F(ActorsTest, TheSidekickAimsFromAPointAboveItsHead) {
+    Game::building_type = 2;
+    Game::mc_initialize(0, 0, 2, true, true);
+    Game::zorbit_initialize(0, 0, 2);
+    int chaser = Game::chaser_initialize(0, 3, 2, -1, -1, 0);
+    const int x = 100 << 12, y = 300 << 12;
+    Game::sprite_x[0][1] = x;
+    Game::sprite_y[0][1] = y;
+    struct Case {
+        int dx, dy, facing; // the target's offset from the sidekick, in pixels
+    } cases[] = {{0, -82, 4}, {100, -82, 4}, {0, 0, 8}, {0, -200, 15}, {-100, -82, 12}};
+    for (const Case& c : cases) {
+        Game::sprite_x[0][chaser] = x + (c.dx << 12);
+        Game::sprite_y[0][chaser] = y + (c.dy << 12);
+        Game::sprite_flags[0][1] = 0;
+        Game::zorbit_turnToSprite(1, 0, chaser, 0);
+        EXPECT_EQ(Game::sprite_flags[0][1], Game::FLAG_WANTED_FACING << c.facing) << c.dx << "," << c.dy;
+    }
+}
+
 } // namespace
