@@ -9,10 +9,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <set>
 
+#include "Owned.h"
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
@@ -24,6 +25,8 @@ constexpr int PAGE_SLOTS = 64;
 constexpr int HEADER_BYTES = 3;
 constexpr int FIXED_POINT = 64; // FreeType's 26.6 units
 constexpr char16_t SPACE = u' ';
+// Sizes and spacings are read as signed bytes before their own limits apply.
+constexpr int METRIC_LOW = -128, METRIC_HIGH = MAX_METRIC;
 
 int pixels(long units) {
     return static_cast<int>((units + FIXED_POINT - 1) / FIXED_POINT);
@@ -49,19 +52,7 @@ std::uint32_t over(std::uint32_t under, std::uint32_t rgb, int coverage) {
     return (static_cast<std::uint32_t>(std::lround(outA * 255)) << 24) | ch(16) | ch(8) | ch(0);
 }
 
-struct LibraryRelease {
-    void operator()(FT_Library l) const { FT_Done_FreeType(l); }
-};
-struct FaceRelease {
-    void operator()(FT_Face f) const { FT_Done_Face(f); }
-};
-struct GlyphRelease {
-    void operator()(FT_Glyph g) const { FT_Done_Glyph(g); }
-};
-struct StrokerRelease {
-    void operator()(FT_Stroker s) const { FT_Stroker_Done(s); }
-};
-using Glyph = std::unique_ptr<FT_GlyphRec_, GlyphRelease>;
+using Glyph = Owned<FT_GlyphRec_, FT_Done_Glyph>;
 
 // The installed file of a family and style; a family that is not installed
 // stops the build rather than falling back to another face.
@@ -132,16 +123,16 @@ RenderedFont renderFont(const FontStyle& style, const std::u16string& characters
                         SheetGroup& group, std::vector<FrameDef>& frames) {
     FT_Library rawLibrary;
     FT_Init_FreeType(&rawLibrary);
-    std::unique_ptr<FT_LibraryRec_, LibraryRelease> library(rawLibrary);
+    Owned<FT_LibraryRec_, FT_Done_FreeType> library(rawLibrary);
     FT_Face rawFace;
     std::string path = fontFile(style, file);
     if (FT_New_Face(library.get(), path.c_str(), 0, &rawFace))
         throw PackError(file, style.entry, "the face " + style.family + " cannot be opened");
-    std::unique_ptr<FT_FaceRec_, FaceRelease> face(rawFace);
+    Owned<FT_FaceRec_, FT_Done_Face> face(rawFace);
     FT_Set_Pixel_Sizes(face.get(), 0, static_cast<FT_UInt>(style.pixelSize));
     FT_Stroker rawStroker;
     FT_Stroker_New(library.get(), &rawStroker);
-    std::unique_ptr<FT_StrokerRec_, StrokerRelease> stroker(rawStroker);
+    Owned<FT_StrokerRec_, FT_Stroker_Done> stroker(rawStroker);
     FT_Stroker_Set(stroker.get(), static_cast<FT_Fixed>(style.outlineWidth * FIXED_POINT),
                    FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 
@@ -203,22 +194,6 @@ void checkMetric(int value, int low, int high, const std::string& what, const st
         throw PackError(file, entry,
                         what + " is " + std::to_string(value) + ", outside " + std::to_string(low) + " to " +
                             std::to_string(high));
-}
-
-int integerOr(const toml::table& t, const char* key, int fallback, const std::string& file,
-              const std::string& entry) {
-    const toml::node* node = t.get(key);
-    if (!node) return fallback;
-    std::optional<std::int64_t> v = node->value<std::int64_t>();
-    if (!v || *v < -128 || *v > 127)
-        throw PackError(file, entry + "." + key, "needs a number from -128 to 127");
-    return static_cast<int>(*v);
-}
-
-std::string textOf(const toml::table& t, const char* key, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = t.get(key) ? t.get(key)->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry + "." + key, "needs a text");
-    return *v;
 }
 
 } // namespace
@@ -291,7 +266,7 @@ BitmapFonts readFontManifest(const std::string& path, const Names& names, Sprite
         s.outfit = names.id("outfits", textOf(*t, "outfit", path, s.entry), path, s.entry + ".outfit");
         s.family = textOf(*t, "family", path, s.entry);
         s.faceStyle = textOf(*t, "style", path, s.entry);
-        s.pixelSize = integerOr(*t, "size", 0, path, s.entry);
+        s.pixelSize = integerOr(*t, "size", METRIC_LOW, METRIC_HIGH, 0, path, s.entry);
         checkMetric(s.pixelSize, 6, MAX_METRIC, "size", path, s.entry);
         const toml::array* fill = (*t)["fill"].as_array();
         if (!fill || fill->size() != 2 || !fill->get(0)->value<std::string>() ||
@@ -304,9 +279,9 @@ BitmapFonts readFontManifest(const std::string& path, const Names& names, Sprite
         s.outlineWidth = (*t)["outline_width"].value_or(0.0);
         if (s.outlineWidth < 0 || s.outlineWidth > 8)
             throw PackError(path, s.entry + ".outline_width", "needs 0 to 8");
-        s.letterSpacing = integerOr(*t, "letter_spacing", 0, path, s.entry);
-        s.marginTop = integerOr(*t, "margin_top", 0, path, s.entry);
-        s.marginBottom = integerOr(*t, "margin_bottom", 0, path, s.entry);
+        s.letterSpacing = integerOr(*t, "letter_spacing", METRIC_LOW, METRIC_HIGH, 0, path, s.entry);
+        s.marginTop = integerOr(*t, "margin_top", METRIC_LOW, METRIC_HIGH, 0, path, s.entry);
+        s.marginBottom = integerOr(*t, "margin_bottom", METRIC_LOW, METRIC_HIGH, 0, path, s.entry);
         if (s.id >= BITMAP_FONT_COUNT) throw PackError(path, s.entry, "bitmap fonts are numbered 0 to 5");
         for (const FontStyle& earlier : styles)
             if (earlier.id == s.id) throw PackError(path, s.entry, "the font is declared twice");

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <memory>
 
 #include "Names.h"
+#include "Owned.h"
 #include "PackError.h"
 
 namespace packer {
@@ -71,22 +71,12 @@ std::uint32_t unpremultiplied(std::uint32_t p) {
     return (static_cast<std::uint32_t>(a) << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-struct GObjectRelease {
-    void operator()(RsvgHandle* h) const { g_object_unref(h); }
-};
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct CairoRelease {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-
 } // namespace
 
 Picture renderSvg(const Drawing& drawing, const std::string& entry) {
     std::string svg = recoloured(readTextFile(drawing.svgPath), drawing.recolour);
     GError* error = nullptr;
-    std::unique_ptr<RsvgHandle, GObjectRelease> handle(
+    Owned<RsvgHandle, g_object_unref> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!handle) {
         std::string reason = error ? error->message : "not an SVG document";
@@ -101,9 +91,9 @@ Picture renderSvg(const Drawing& drawing, const std::string& entry) {
     if (!layer.empty() && !rsvg_handle_has_sub(handle.get(), layer.c_str()))
         throw PackError(drawing.svgPath, entry, "no element with id " + drawing.layer);
 
-    std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+    Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    std::unique_ptr<cairo_t, CairoRelease> cr(cairo_create(surface.get()));
+    Owned<cairo_t, cairo_destroy> cr(cairo_create(surface.get()));
     cairo_translate(cr.get(), w / 2, h / 2);
     cairo_rotate(cr.get(), drawing.turnDegrees * M_PI / 180.0);
     cairo_translate(cr.get(), -w / 2, -h / 2);

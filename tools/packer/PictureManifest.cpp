@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int ANCHOR_HCENTRE = 1, ANCHOR_VCENTRE = 2, ANCHOR_LEFT = 4, ANCHOR_RIGHT = 8, ANCHOR_TOP = 16,
               ANCHOR_BOTTOM = 32;
+// Offsets, frame times and custom ids are stored as signed shorts.
+constexpr int SHORT_LOW = -32768, SHORT_HIGH = 32767;
 
 const std::map<std::string, int> TRANSFORMS = {
     {"none", TRANS_NONE},
@@ -27,36 +30,15 @@ const std::map<std::string, int> TRANSFORMS = {
     {"mirror_rot270", TRANS_MIRROR_ROT270},
 };
 
-void allowOnly(const toml::table& table, const std::set<std::string>& keys, const std::string& file,
-               const std::string& entry) {
-    for (const auto& [key, value] : table)
-        if (!keys.count(std::string(key.str())))
-            throw PackError(file, entry, "unknown key " + std::string(key.str()));
-}
-
-int integer(const toml::node* node, const std::string& file, const std::string& entry, int low, int high) {
-    std::optional<std::int64_t> v = node ? node->value<std::int64_t>() : std::nullopt;
-    if (!v || *v < low || *v > high)
-        throw PackError(file, entry,
-                        "needs a number from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(*v);
-}
-
-std::string text(const toml::node* node, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = node ? node->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry, "needs a text");
-    return *v;
-}
-
 void pair(const toml::node* node, const std::string& file, const std::string& entry, int& a, int& b) {
     const toml::array* values = node ? node->as_array() : nullptr;
     if (!values || values->size() != 2) throw PackError(file, entry, "needs two numbers");
-    a = integer(values->get(0), file, entry, -32768, 32767);
-    b = integer(values->get(1), file, entry, -32768, 32767);
+    a = integer(values->get(0), SHORT_LOW, SHORT_HIGH, file, entry);
+    b = integer(values->get(1), SHORT_LOW, SHORT_HIGH, file, entry);
 }
 
 int transformNamed(const toml::node* node, const std::string& file, const std::string& entry) {
-    auto found = TRANSFORMS.find(text(node, file, entry + ".transform"));
+    auto found = TRANSFORMS.find(textOf(node, file, entry + ".transform"));
     if (found == TRANSFORMS.end()) throw PackError(file, entry + ".transform", "unknown transform");
     return found->second;
 }
@@ -131,7 +113,7 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
             const toml::table* table = swaps.as_table();
             if (!table) throw PackError(path, entry, "needs a table of colour swaps");
             for (const auto& [from, to] : *table) {
-                std::string target = text(&to, path, entry);
+                std::string target = textOf(&to, path, entry);
                 if (from.str().size() != 7 || from.str()[0] != '#' || target.size() != 7 || target[0] != '#')
                     throw PackError(path, entry, "colours are written #rrggbb");
                 m.recolours[std::string(name.str())][lowerCase(std::string(from.str()))] = target;
@@ -145,7 +127,7 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
     if (const toml::array* list = doc["outfit"].as_array()) {
         for (const toml::node& node : *list) {
             const toml::table* t = node.as_table();
-            std::string name = t ? t->get("name") ? text(t->get("name"), path, "outfit") : "" : "";
+            std::string name = t ? t->get("name") ? textOf(t->get("name"), path, "outfit") : "" : "";
             std::string entry = "outfit " + name;
             if (!t || name.empty()) throw PackError(path, "outfit", "every outfit needs a name");
             allowOnly(
@@ -163,14 +145,14 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
     std::map<std::string, Built> built;
     for (const Declared& d : order) {
         const toml::table& t = *d.table;
-        std::string name = text(t.get("name"), path, d.entry);
+        std::string name = textOf(t.get("name"), path, d.entry);
         OutfitDef o;
         o.file = path;
         o.entry = d.entry;
         int transform = TRANS_NONE;
         if (const toml::node* tr = t.get("transform")) transform = transformNamed(tr, path, d.entry);
         if (const toml::node* like = t.get("like")) {
-            auto source = built.find(text(like, path, d.entry));
+            auto source = built.find(textOf(like, path, d.entry));
             if (source == built.end())
                 throw PackError(path, d.entry, "like names no outfit declared above it in this manifest");
             o = source->second.outfit;
@@ -187,10 +169,11 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
         }
         if (t.get("tile")) pair(t.get("tile"), path, d.entry + ".tile", o.tileWidth, o.tileHeight);
         if (t.get("anchor"))
-            o.anchor = anchorFromWords(text(t.get("anchor"), path, d.entry), path, d.entry + ".anchor");
+            o.anchor = anchorFromWords(textOf(t.get("anchor"), path, d.entry), path, d.entry + ".anchor");
         if (!t.get("anchor") && !t.get("like")) o.anchor = ANCHOR_TOP | ANCHOR_LEFT;
-        if (t.get("ticks")) o.ticksPerFrame = integer(t.get("ticks"), path, d.entry + ".ticks", 0, 32767);
-        if (t.get("custom")) o.customId = integer(t.get("custom"), path, d.entry + ".custom", 1, 32767);
+        if (t.get("ticks"))
+            o.ticksPerFrame = integer(t.get("ticks"), 0, SHORT_HIGH, path, d.entry + ".ticks");
+        if (t.get("custom")) o.customId = integer(t.get("custom"), 1, SHORT_HIGH, path, d.entry + ".custom");
         if (const toml::node* framesNode = t.get("frames")) {
             const toml::array* frames = framesNode->as_array();
             if (!frames) throw PackError(path, d.entry + ".frames", "needs a list of frames");
@@ -200,11 +183,11 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
                 const toml::table* f = frames->get(i)->as_table();
                 if (!f) throw PackError(path, fe, "a frame is a table such as { svg = \"arrow.svg\" }");
                 allowOnly(*f, {"svg", "layer", "at", "turns", "transform"}, path, fe);
-                std::string svg = text(f->get("svg"), path, fe + ".svg");
-                std::string layer = f->get("layer") ? text(f->get("layer"), path, fe + ".layer") : "";
+                std::string svg = textOf(f->get("svg"), path, fe + ".svg");
+                std::string layer = f->get("layer") ? textOf(f->get("layer"), path, fe + ".layer") : "";
                 int x = 0, y = 0;
                 if (f->get("at")) pair(f->get("at"), path, fe + ".at", x, y);
-                int turns = f->get("turns") ? integer(f->get("turns"), path, fe + ".turns", 1, 64) : 1;
+                int turns = f->get("turns") ? integer(f->get("turns"), 1, 64, path, fe + ".turns") : 1;
                 int frameTransform =
                     f->get("transform") ? transformNamed(f->get("transform"), path, fe) : TRANS_NONE;
                 for (int k = 0; k < turns; ++k) {
@@ -224,7 +207,7 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
                 if (!m.recolours.count(std::string(variant.str())))
                     throw PackError(path, d.entry + ".variants",
                                     "unknown colour variant " + std::string(variant.str()));
-                b.variantNames[std::string(variant.str())] = text(&outfitName, path, d.entry + ".variants");
+                b.variantNames[std::string(variant.str())] = textOf(&outfitName, path, d.entry + ".variants");
             }
         }
         built[name] = b;
@@ -232,7 +215,7 @@ void readPictureManifest(const std::string& path, const Names& names, SpriteShee
 
     int group = sheets.addGroup(std::move(m.group));
     for (const Declared& d : order) {
-        std::string name = text(d.table->get("name"), path, d.entry);
+        std::string name = textOf(d.table->get("name"), path, d.entry);
         Built& b = built[name];
         for (FrameDef& f : b.outfit.frames) f.group = group;
         sheets.setOutfit(names.id("outfits", name, path, d.entry), b.outfit);

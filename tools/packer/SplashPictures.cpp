@@ -3,20 +3,15 @@
 #include <cairo.h>
 
 #include <filesystem>
-#include <memory>
 #include <set>
 
+#include "Owned.h"
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
 namespace {
-
-std::string textOf(const toml::node* node, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = node ? node->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry, "needs a text");
-    return *v;
-}
 
 std::uint32_t premultiplied(std::uint32_t c) {
     std::uint32_t a = c >> 24;
@@ -29,10 +24,6 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-struct SurfaceRelease {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-
 } // namespace
 
 Picture mirrored(const Picture& picture) {
@@ -43,7 +34,7 @@ Picture mirrored(const Picture& picture) {
 }
 
 Bytes encodePng(const Picture& picture, const std::string& file) {
-    std::unique_ptr<cairo_surface_t, SurfaceRelease> surface(
+    Owned<cairo_surface_t, cairo_surface_destroy> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height));
     cairo_surface_flush(surface.get());
     unsigned char* data = cairo_image_surface_get_data(surface.get());

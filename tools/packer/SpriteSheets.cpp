@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <memory>
 #include <unordered_map>
 
+#include "Owned.h"
 #include "PackError.h"
 
 namespace packer {
@@ -203,16 +203,6 @@ std::vector<std::uint32_t> variantPalette(const Indexed& base, const Picture& va
     return palette;
 }
 
-struct LiqAttrRelease {
-    void operator()(liq_attr* a) const { liq_attr_destroy(a); }
-};
-struct LiqImageRelease {
-    void operator()(liq_image* i) const { liq_image_destroy(i); }
-};
-struct LiqResultRelease {
-    void operator()(liq_result* r) const { liq_result_destroy(r); }
-};
-
 } // namespace
 
 void bleed(Picture& picture) {
@@ -249,14 +239,14 @@ Indexed quantise(const Picture& picture, const std::string& file) {
         rgba[4 * i + 2] = static_cast<unsigned char>(c);
         rgba[4 * i + 3] = static_cast<unsigned char>(c >> 24);
     }
-    std::unique_ptr<liq_attr, LiqAttrRelease> attr(liq_attr_create());
+    Owned<liq_attr, liq_attr_destroy> attr(liq_attr_create());
     liq_set_max_colors(attr.get(), QUANTISED_COLOURS);
-    std::unique_ptr<liq_image, LiqImageRelease> image(
+    Owned<liq_image, liq_image_destroy> image(
         liq_image_create_rgba(attr.get(), rgba.data(), picture.width, picture.height, 0));
     liq_result* raw = nullptr;
     if (!image || liq_image_quantize(image.get(), attr.get(), &raw) != LIQ_OK)
         throw PackError(file, "sheet", "the colours cannot be reduced to a palette");
-    std::unique_ptr<liq_result, LiqResultRelease> result(raw);
+    Owned<liq_result, liq_result_destroy> result(raw);
     liq_set_dithering_level(result.get(), 0.5f);
     std::vector<std::uint8_t> mapped(picture.argb.size());
     liq_write_remapped_image(result.get(), image.get(), mapped.data(), mapped.size());
@@ -350,43 +340,15 @@ Bytes pixelBlock(const Bytes& pixels) {
 }
 
 void transformedCorner(int transform, int tw, int th, int x, int y, int w, int h, int& outX, int& outY) {
-    // Each transform as a map of tile points; the region's new corner is the
-    // least of its mapped corners.
+    // The transform numbers are bits: a flip across the tile's height, one
+    // across its width, then the two axes exchanged. The region's new corner
+    // is the least of its two mapped corners.
+    constexpr int FLIP_Y = 1, FLIP_X = 2, SWAP_AXES = 4, ALL_BITS = 7;
+    int bits = transform >= 0 && transform <= ALL_BITS ? transform : TRANS_NONE;
     auto map = [&](int px, int py, int& mx, int& my) {
-        switch (transform) {
-        case TRANS_MIRROR_ROT180:
-            mx = px;
-            my = th - py;
-            break;
-        case TRANS_MIRROR:
-            mx = tw - px;
-            my = py;
-            break;
-        case TRANS_ROT180:
-            mx = tw - px;
-            my = th - py;
-            break;
-        case TRANS_MIRROR_ROT270:
-            mx = py;
-            my = px;
-            break;
-        case TRANS_ROT90:
-            mx = th - py;
-            my = px;
-            break;
-        case TRANS_ROT270:
-            mx = py;
-            my = tw - px;
-            break;
-        case TRANS_MIRROR_ROT90:
-            mx = th - py;
-            my = tw - px;
-            break;
-        default:
-            mx = px;
-            my = py;
-            break;
-        }
+        int fx = bits & FLIP_X ? tw - px : px, fy = bits & FLIP_Y ? th - py : py;
+        mx = bits & SWAP_AXES ? fy : fx;
+        my = bits & SWAP_AXES ? fx : fy;
     };
     int ax, ay, bx, by;
     map(x, y, ax, ay);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "PackError.h"
+#include "TomlFields.h"
 
 namespace packer {
 
@@ -15,6 +16,8 @@ constexpr char16_t INLINE_OUTFIT = 0xE000, WORD_STYLE_END = 0xF000, TAB = 0xF001
                    PAGE_BREAK = 0xF003, PARAGRAPH_END = 0xF004, VISIBLE_HYPHEN = 0xF006, SOFT_HYPHEN = 0xF007,
                    ZERO_WIDTH_BREAK = 0xF008, NO_BREAK_SPACE = 0xF009, PARAGRAPH_STYLE = 0xF100,
                    WORD_STYLE = 0xF200, FIRST_SPECIAL = 0xE000;
+// Just past the private characters, which the game keeps for its markup.
+constexpr char16_t PRIVATE_END = 0xF900;
 constexpr int CHECK_END = -1;
 constexpr int MAX_UTF_BYTES = 65533; // the block length field holds the bytes and their count
 
@@ -31,30 +34,6 @@ const std::map<std::string, char16_t> SIMPLE_TAGS = {
 // Text areas of the string check and their boxes; any other id is unbounded.
 const std::set<int> CHECK_AREAS = {22, 24, 83, 92, 97, 99, 101, 108, 110, 116};
 const std::map<std::string, int> CHECK_MODES = {{"line", 0}, {"lines", 1}, {"page", 2}};
-
-void allowOnly(const toml::table& table, const std::set<std::string>& keys, const std::string& file,
-               const std::string& entry) {
-    for (const auto& [key, value] : table)
-        if (!keys.count(std::string(key.str())))
-            throw PackError(file, entry, "unknown key " + std::string(key.str()));
-}
-
-int number(const toml::table& t, const char* key, int low, int high, int fallback, const std::string& file,
-           const std::string& entry) {
-    const toml::node* node = t.get(key);
-    if (!node) return fallback;
-    std::optional<std::int64_t> v = node->value<std::int64_t>();
-    if (!v || *v < low || *v > high)
-        throw PackError(file, entry + "." + key,
-                        "needs a number from " + std::to_string(low) + " to " + std::to_string(high));
-    return static_cast<int>(*v);
-}
-
-std::string textOf(const toml::node* node, const std::string& file, const std::string& entry) {
-    std::optional<std::string> v = node ? node->value<std::string>() : std::nullopt;
-    if (!v) throw PackError(file, entry, "needs a text");
-    return *v;
-}
 
 int alignmentFromWords(const std::string& words, const std::string& file, const std::string& entry) {
     static const std::map<std::string, int> WORDS = {{"left", 0},      {"top", 0},      {"hcentre", 1},
@@ -123,9 +102,9 @@ Bytes readStyles(const std::string& path, const Names& names) {
             if (!v || *v < 0 || *v > 255) throw PackError(path, entry + ".padding", "paddings are 0 to 255");
             r.u8(static_cast<int>(*v));
         }
-        r.u8(number(*t, "line_spacing", 0, 255, 0, path, entry));
+        r.u8(integerOr(*t, "line_spacing", 0, 255, 0, path, entry));
         if (!t->get("tab")) throw PackError(path, entry, "needs a tab size");
-        r.u8(number(*t, "tab", 1, 255, 0, path, entry));
+        r.u8(integerOr(*t, "tab", 1, 255, 0, path, entry));
         int callbacks = 0;
         if (const toml::array* flags = (*t)["callbacks"].as_array()) {
             static const std::map<std::string, int> BITS = {
@@ -167,7 +146,7 @@ std::u16string markupToText(const std::string& source, bool paragraphs, const Na
             out += PARAGRAPH_END;
             continue;
         }
-        if (c >= FIRST_SPECIAL && c < 0xF900)
+        if (c >= FIRST_SPECIAL && c < PRIVATE_END)
             throw PackError(file, entry, "the private character " + codeOf(c) + " is written as markup");
         if (c != u'[') {
             out += c;
@@ -252,7 +231,7 @@ void readLanguageFile(const std::string& path, const Names& names, const BitmapF
             allowOnly(*p, {"mode", "area", "font"}, path, pe);
             auto mode = CHECK_MODES.find(textOf(p->get("mode"), path, pe + ".mode"));
             if (mode == CHECK_MODES.end()) throw PackError(path, pe + ".mode", "line, lines or page");
-            int area = number(*p, "area", 0, 255, -1, path, pe);
+            int area = integerOr(*p, "area", 0, 255, -1, path, pe);
             if (!CHECK_AREAS.count(area))
                 throw PackError(path, pe + ".area", "not a text area of the string check");
             int font = -1;

@@ -37,4 +37,17 @@ inline int integer(const toml::node* node, int low, int high, const std::string&
     return static_cast<int>(*v);
 }
 
+// The text under a key of a table; the stop names the key.
+inline std::string textOf(const toml::table& table, const char* key, const std::string& file,
+                          const std::string& entry) {
+    return textOf(table.get(key), file, entry + "." + key);
+}
+
+// The number under a key of a table, or the fallback where the key is absent.
+inline int integerOr(const toml::table& table, const char* key, int low, int high, int fallback,
+                     const std::string& file, const std::string& entry) {
+    const toml::node* node = table.get(key);
+    return node ? integer(node, low, high, file, entry + "." + key) : fallback;
+}
+
 } // namespace packer
