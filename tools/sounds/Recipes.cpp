@@ -9,21 +9,21 @@ namespace sounds {
 
 namespace {
 
-struct Reader {
-    const std::string& file;
-    int line;
+// The settings of a layer that hold one number.
+const std::map<std::string, double Layer::*> LAYER_NUMBERS = {
+    {"at", &Layer::at},
+    {"len", &Layer::length},
+    {"level", &Layer::level},
+    {"attack", &Layer::attack},
+    {"release", &Layer::release},
+    {"decay", &Layer::decay},
+    {"formant", &Layer::formantScale},
+    {"q", &Layer::q},
+    {"breath", &Layer::breath},
+    {"jitter", &Layer::jitter},
+};
 
-    [[noreturn]] void fail(const std::string& reason) const { throw SoundError(file, line, reason); }
-
-    double number(const std::string& text) const {
-        try {
-            size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used == text.size()) return v;
-        } catch (const std::exception&) {}
-        fail("'" + text + "' is not a number");
-    }
-
+struct Reader : LineReader {
     std::vector<std::string> list(const std::string& text) const {
         std::vector<std::string> items;
         std::stringstream in(text);
@@ -62,32 +62,14 @@ struct Reader {
     }
 
     void set(Layer& layer, const std::string& key, const std::string& value) const {
-        if (key == "at")
-            layer.at = number(value);
-        else if (key == "len")
-            layer.length = number(value);
+        if (auto field = LAYER_NUMBERS.find(key); field != LAYER_NUMBERS.end())
+            layer.*field->second = number(value);
         else if (key == "pitch")
             layer.pitch = numbers(value);
-        else if (key == "level")
-            layer.level = number(value);
-        else if (key == "attack")
-            layer.attack = number(value);
-        else if (key == "release")
-            layer.release = number(value);
-        else if (key == "decay")
-            layer.decay = number(value);
         else if (key == "wave" || key == "partials")
             layer.partials = partials(value);
         else if (key == "vowel")
             layer.vowels = list(value);
-        else if (key == "formant")
-            layer.formantScale = number(value);
-        else if (key == "q")
-            layer.q = number(value);
-        else if (key == "breath")
-            layer.breath = number(value);
-        else if (key == "jitter")
-            layer.jitter = number(value);
         else if (key == "vibrato") {
             std::vector<double> v = numbers(value);
             if (v.size() != 2) fail("vibrato is rate,depth");
@@ -106,7 +88,7 @@ const std::map<std::string, Layer::Kind> KINDS = {
 std::vector<Recipe> parseRecipes(const std::string& text, const std::string& file) {
     std::vector<Recipe> recipes;
     std::stringstream lines(text);
-    Reader reader{file, 0};
+    Reader reader{{file}};
     for (std::string line; std::getline(lines, line);) {
         ++reader.line;
         line = line.substr(0, line.find('#'));
@@ -135,9 +117,8 @@ std::vector<Recipe> parseRecipes(const std::string& text, const std::string& fil
             Layer layer;
             layer.kind = kind->second;
             for (std::string pair; words >> pair;) {
-                size_t eq = pair.find('=');
-                if (eq == std::string::npos) reader.fail("a setting is key=value");
-                reader.set(layer, pair.substr(0, eq), pair.substr(eq + 1));
+                auto [key, value] = reader.setting(pair);
+                reader.set(layer, key, value);
             }
             if (layer.length <= 0) reader.fail("a layer needs a length");
             recipe.layers.push_back(layer);

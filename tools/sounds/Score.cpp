@@ -25,24 +25,16 @@ const std::map<std::string, std::vector<int>> QUALITIES = {
 
 const std::set<std::string> STYLES = {"line", "pad", "arp", "bass", "walk", "pulse", "bell", "drums"};
 
+// The settings of a part that hold one number.
+const std::map<std::string, int Part::*> PART_NUMBERS = {
+    {"program", &Part::program}, {"volume", &Part::volume}, {"pan", &Part::pan},
+    {"octave", &Part::octave},   {"reverb", &Part::reverb},
+};
+
 // General MIDI percussion keys.
 constexpr int KICK = 36, SIDE_STICK = 37, SHAKER = 70, TRIANGLE = 81;
 
-struct Reader {
-    const std::string& file;
-    int line = 0;
-
-    [[noreturn]] void fail(const std::string& reason) const { throw SoundError(file, line, reason); }
-
-    double number(const std::string& text) const {
-        try {
-            size_t used = 0;
-            double v = std::stod(text, &used);
-            if (used == text.size()) return v;
-        } catch (const std::exception&) {}
-        fail("'" + text + "' is not a number");
-    }
-
+struct Reader : LineReader {
     // "c", "f#", "bb": the pitch class and how many characters it took.
     int pitchClass(const std::string& text, size_t& used) const {
         static const int NATURALS[] = {9, 11, 0, 2, 4, 5, 7}; // a b c d e f g
@@ -237,7 +229,7 @@ double Score::loopSeconds() const {
 
 Score parseScore(const std::string& text, const std::string& file) {
     Score score;
-    Reader reader{file};
+    Reader reader{{file}};
     std::stringstream lines(text);
     Section* section = nullptr;
     auto partNamed = [&](const std::string& name) -> Part* {
@@ -265,21 +257,11 @@ Score parseScore(const std::string& text, const std::string& file) {
             Part p;
             if (!(words >> p.name)) reader.fail("a part needs a name");
             for (std::string pair; words >> pair;) {
-                size_t eq = pair.find('=');
-                if (eq == std::string::npos) reader.fail("a setting is key=value");
-                std::string key = pair.substr(0, eq), value = pair.substr(eq + 1);
+                auto [key, value] = reader.setting(pair);
                 if (key == "style")
                     p.style = value;
-                else if (key == "program")
-                    p.program = int(reader.number(value));
-                else if (key == "volume")
-                    p.volume = int(reader.number(value));
-                else if (key == "pan")
-                    p.pan = int(reader.number(value));
-                else if (key == "octave")
-                    p.octave = int(reader.number(value));
-                else if (key == "reverb")
-                    p.reverb = int(reader.number(value));
+                else if (auto field = PART_NUMBERS.find(key); field != PART_NUMBERS.end())
+                    p.*field->second = int(reader.number(value));
                 else
                     reader.fail("unknown setting '" + key + "'");
             }
