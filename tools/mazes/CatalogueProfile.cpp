@@ -26,11 +26,6 @@ void histogram(std::FILE* out, const char* title, const std::map<int, int>& h) {
     std::fprintf(out, "\n");
 }
 
-bool closedAt(const std::string& t, int x, int y) {
-    if (x < 0 || y < 0 || x >= TEXT_COLUMNS || y >= TEXT_ROWS) return false;
-    return isClosedWallChar(t[y * TEXT_COLUMNS + x]);
-}
-
 } // namespace
 
 void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
@@ -61,32 +56,25 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         int plain = 0, closed = 0;
         for (int y = 0; y < TEXT_ROWS; ++y)
             for (int x = 0; x < TEXT_COLUMNS; ++x) {
-                char c = t[y * TEXT_COLUMNS + x];
-                bool inner = x > 0 && y > 0 && x < TEXT_COLUMNS - 1 && y < TEXT_ROWS - 1;
-                if (x % 2 && y % 2) {
+                char c = t[textIndex(x, y)];
+                bool inner = !onLeftOrRightEdge(x) && !onTopOrBottomEdge(y);
+                if (isCellPlace(x, y)) {
                     ++cells[c];
                     plain += c == '.' || c == ' ';
-                } else if (x % 2 == 0 && y % 2 == 0) {
+                } else if (isPostPlace(x, y)) {
                     ++posts[c];
-                    bool l = closedAt(t, x - 1, y), r = closedAt(t, x + 1, y), u = closedAt(t, x, y - 1),
-                         d = closedAt(t, x, y + 1);
-                    char expected = !l && !r && !u && !d   ? ' '
-                                    : (l && r && !u && !d) ? '-'
-                                    : (u && d && !l && !r) ? '|'
-                                                           : '+';
+                    char expected = conventionalPost(t, x, y);
                     if (inner && c != expected) ++offConvention;
-                    if (!inner && expected == '+' && (c == '-' || c == '|')) {
-                        bool corner = (x == 0 || x == TEXT_COLUMNS - 1) && (y == 0 || y == TEXT_ROWS - 1);
-                        if (!corner) ++outerLine;
-                    }
-                } else if (x % 2 == 0) {
+                    bool corner = onLeftOrRightEdge(x) && onTopOrBottomEdge(y);
+                    if (!inner && !corner && expected == '+' && (c == '-' || c == '|')) ++outerLine;
+                } else if (isVerticalWallPlace(x, y)) {
                     if (inner) ++vertical[c];
                     if (inner) closed += isClosedWallChar(c);
-                    if (t[y * TEXT_COLUMNS + x] != w[y * TEXT_COLUMNS + x]) ++walledBar;
+                    if (c != w[textIndex(x, y)]) ++walledBar;
                 } else {
                     if (inner) ++horizontal[c];
                     if (inner) closed += isClosedWallChar(c);
-                    if (t[y * TEXT_COLUMNS + x] != w[y * TEXT_COLUMNS + x]) ++walledDash;
+                    if (c != w[textIndex(x, y)]) ++walledDash;
                 }
             }
         plainPerText.push_back(plain);
@@ -102,9 +90,7 @@ void printProfile(const std::vector<MazeEntry>& entries, std::FILE* out) {
         sameColumn += col;
         sameRow += row;
         across += !col && !row;
-        neighbours += std::abs(cellColumn(g.start) - cellColumn(g.exit)) +
-                          std::abs(cellRow(g.start) - cellRow(g.exit)) ==
-                      1;
+        neighbours += cellDistance(g.start, g.exit) == 1;
         CellSet reach = g.reachableFrom(g.start, 0), floor = 0;
         for (int cell = 0; cell < CELL_COUNT; ++cell) {
             char c = t[textIndexOfCell(cell)];

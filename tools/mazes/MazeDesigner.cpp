@@ -32,6 +32,10 @@ constexpr int CIVILIAN_MOVES = 40;
 constexpr double HARDNESS_OF_FULL_SWEEP = 32;
 constexpr double ROUTE_SHARE_SPREAD = 0.12;
 constexpr double SHORTEST_ROUTE_SHARE = 0.1;
+// A maze with a single loop leaves one choice to make.
+constexpr int FEWEST_LOOPS = 2;
+// Past this many blocks, each one more may bring an inner wall more.
+constexpr int BLOCKS_WITHOUT_EXTRA_WALLS = 4;
 
 using Rng = std::mt19937_64;
 
@@ -41,6 +45,31 @@ struct Wall {
 };
 
 enum class Symmetry { NONE, COLUMNS, ROWS, HALF_TURN };
+
+// Where the quirks stand in every maze that carries them.
+const int UNNUMBERED_CELL = cellId(3, 4);
+constexpr int BLANK_POCKET_ROW = 4, BLANK_POCKET_FIRST = 1, BLANK_POCKET_LAST = 2;
+const int BLANK_POCKET_CELLS[] = {cellId(BLANK_POCKET_FIRST, BLANK_POCKET_ROW),
+                                  cellId(BLANK_POCKET_LAST, BLANK_POCKET_ROW)};
+// Opened while the maze is laid out, so the pocket's two cells are one room.
+const Wall BLANK_POCKET_DOOR = {BLANK_POCKET_CELLS[0], RIGHT};
+const int LONE_DASH_BLOCK = cellId(2, 4);
+const Wall LONE_DASH_WALL = {cellId(1, 3), DOWN};
+const int LONE_DASH_POST_PLACE = textIndex(4, 8);
+
+// A quirk that writes one wall place oddly: the wall as the game reads it,
+// and what the text shows there.
+struct WallQuirk {
+    Quirk quirk;
+    Wall wall;
+    bool closed;
+    char written;
+};
+const WallQuirk WALL_QUIRKS[] = {
+    {Quirk::HIDDEN_WALL, {cellId(3, 0), DOWN}, true, '+'},
+    {Quirk::DOTTED_GAP_LOW, {cellId(4, 3), DOWN}, false, '.'},
+    {Quirk::DOTTED_GAP_HIGH, {cellId(4, 1), DOWN}, false, '.'},
+};
 
 Direction opposite(Direction d) {
     switch (d) {
@@ -86,12 +115,12 @@ std::string blankText() {
     std::string text(TEXT_LENGTH, ' ');
     for (int y = 0; y < TEXT_ROWS; ++y)
         for (int x = 0; x < TEXT_COLUMNS; ++x) {
-            char& c = text[y * TEXT_COLUMNS + x];
-            if (y == 0 || y == TEXT_ROWS - 1)
+            char& c = text[textIndex(x, y)];
+            if (onTopOrBottomEdge(y))
                 c = '-';
-            else if (x == 0 || x == TEXT_COLUMNS - 1)
+            else if (onLeftOrRightEdge(x))
                 c = '|';
-            if (x % 2 == 1 && y % 2 == 1) c = '.';
+            if (isCellPlace(x, y)) c = '.';
         }
     return text;
 }
@@ -285,8 +314,7 @@ std::optional<Ends> chooseEnds(Rng& rng, CellSet floor, EndsPlacement placement)
     for (int attempt = 0; attempt < 100; ++attempt) {
         int s = pick(), e = pick();
         if (s == e) continue;
-        bool adjacent = std::abs(cellColumn(s) - cellColumn(e)) + std::abs(cellRow(s) - cellRow(e)) == 1;
-        if (adjacent && !chance(rng, NEIGHBOUR_ENDS_KEPT)) continue;
+        if (cellDistance(s, e) == 1 && !chance(rng, NEIGHBOUR_ENDS_KEPT)) continue;
         bool column = cellColumn(s) == cellColumn(e), row = cellRow(s) == cellRow(e);
         bool fits = placement == EndsPlacement::ACROSS        ? !column && !row
                     : placement == EndsPlacement::SAME_COLUMN ? column
@@ -344,9 +372,9 @@ void scatterOuterPosts(std::string& text, Rng& rng) {
     // line going; the game reads no post, so both spellings stand.
     for (int y = 0; y < TEXT_ROWS; y += 2)
         for (int x = 0; x < TEXT_COLUMNS; x += 2) {
-            bool topOrBottom = (y == 0 || y == TEXT_ROWS - 1) && x > 0 && x < TEXT_COLUMNS - 1;
-            bool side = (x == 0 || x == TEXT_COLUMNS - 1) && y > 0 && y < TEXT_ROWS - 1;
-            char& post = text[y * TEXT_COLUMNS + x];
+            bool topOrBottom = onTopOrBottomEdge(y) && !onLeftOrRightEdge(x);
+            bool side = onLeftOrRightEdge(x) && !onTopOrBottomEdge(y);
+            char& post = text[textIndex(x, y)];
             if (post == '+' && (topOrBottom || side) && chance(rng, 0.28)) post = topOrBottom ? '-' : '|';
         }
 }
@@ -384,6 +412,120 @@ Candidate evaluate(const std::string& text) {
     return c;
 }
 
+// The walls, blocks, start and exit of one try, before any civilian.
+struct Ground {
+    Layout layout;
+    CellSet reserved = 0; // kept free of start, exit and moved civilians
+    Ends ends{};
+};
+
+void wallInPocket(Layout& layout, const MazeOrder& order, Rng& rng) {
+    if (order.quirk == Quirk::BLANK_POCKET) {
+        for (int cell : BLANK_POCKET_CELLS) layout.pocket |= 1u << cell;
+        for (Wall w : roomBoundary(BLANK_POCKET_FIRST, BLANK_POCKET_ROW, BLANK_POCKET_LAST, BLANK_POCKET_ROW))
+            layout.close(w);
+    } else if (order.pocket) {
+        int cell = uniform(rng, 0, CELL_COUNT - 1);
+        layout.pocket = 1u << cell;
+        layout.enclose(cell);
+    }
+}
+
+// The walls the quirks set as the game reads them, before the blocks go in.
+void layQuirkWalls(Layout& layout, Quirk quirk) {
+    if (quirk == Quirk::BLANK_POCKET) layout.open(BLANK_POCKET_DOOR);
+    for (const WallQuirk& q : WALL_QUIRKS)
+        if (quirk == q.quirk) q.closed ? layout.close(q.wall) : layout.open(q.wall);
+    if (quirk == Quirk::LONE_DASH_POST) {
+        layout.blocked |= 1u << LONE_DASH_BLOCK;
+        layout.close(LONE_DASH_WALL);
+    }
+}
+
+bool anyBlockWallOpen(const Layout& layout) {
+    for (CellSet b = layout.blocked; b; b &= b - 1)
+        for (Direction d : DIRECTIONS)
+            if (isInner({std::countr_zero(b), d}) && !layout.closed({std::countr_zero(b), d})) return true;
+    return false;
+}
+
+// A layout worth a route: not crowded, all of one piece, with at least two
+// loops, and within the game's sprites.
+bool playable(const Layout& layout, const MazeOrder& order) {
+    if (order.openBlockWalls && !anyBlockWallOpen(layout)) return false;
+    if (layout.innerWalls() > MAX_INNER_WALLS + std::max(0, order.blocked - BLOCKS_WITHOUT_EXTRA_WALLS))
+        return false;
+    if (!floorConnected(layout)) return false;
+    if (cyclomatic(MazeGraph::of(layout.text), layout.floor()) < FEWEST_LOOPS) return false;
+    return staticSpriteCount(layout.text) <= MAX_STATIC_SPRITES;
+}
+
+std::optional<Ground> layGround(const MazeOrder& order, Rng& rng,
+                                std::normal_distribution<double>& wallCount) {
+    Ground ground;
+    Layout& layout = ground.layout;
+    Symmetry symmetry = Symmetry::NONE;
+    if (chance(rng, SYMMETRY_CHANCE)) symmetry = static_cast<Symmetry>(uniform(rng, 1, 3));
+    wallInPocket(layout, order, rng);
+    if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) ground.reserved |= 1u << UNNUMBERED_CELL;
+    int wanted = std::clamp(static_cast<int>(std::lround(wallCount(rng))), MIN_INNER_WALLS, MAX_INNER_WALLS);
+    // The walled maze is what the player meets, so blocks count with their sides.
+    int blockWalls = 2 * order.blocked;
+    layWalls(layout, rng, symmetry, std::max(MIN_INNER_WALLS, wanted - blockWalls));
+    layQuirkWalls(layout, order.quirk);
+    int sparedCell = order.quirk == Quirk::LONE_DASH_POST ? LONE_DASH_BLOCK : -1;
+    placeBlocks(layout, rng, symmetry, order.blocked - std::popcount(layout.blocked),
+                layout.pocket | ground.reserved);
+    if (std::popcount(layout.blocked) != order.blocked) return std::nullopt;
+    writeBlocks(layout, rng, order.openBlockWalls, sparedCell, UP);
+    if (!playable(layout, order)) return std::nullopt;
+    std::optional<Ends> ends = chooseEnds(rng, layout.floor() & ~ground.reserved, order.ends);
+    if (!ends) return std::nullopt;
+    ground.ends = *ends;
+    layout.text[textIndexOfCell(ends->start)] = 'S';
+    layout.text[textIndexOfCell(ends->exit)] = 'E';
+    return ground;
+}
+
+// A route from start to exit whose share of the floor grows with the hardness asked.
+std::vector<int> designRoute(const MazeOrder& order, Rng& rng, const Ground& ground) {
+    int floorCells = std::popcount(ground.layout.floor());
+    double share =
+        std::clamp(order.targetHardness / HARDNESS_OF_FULL_SWEEP +
+                       std::uniform_real_distribution<double>(-ROUTE_SHARE_SPREAD, ROUTE_SHARE_SPREAD)(rng),
+                   SHORTEST_ROUTE_SHARE, 1.0);
+    int length = std::max(order.civilians + 2, static_cast<int>(std::lround(share * floorCells)));
+    return sampleRoute(rng, MazeGraph::of(ground.layout.text), ground.ends.start, ground.ends.exit, length,
+                       ground.reserved);
+}
+
+// Civilians on the route's inner cells, swapped with spare cells of the route
+// while that brings the maze nearer the hardness asked.
+Candidate placeCivilians(const MazeOrder& order, Rng& rng, const std::string& text,
+                         const std::vector<int>& route) {
+    std::vector<int> slots(route.begin() + 1, route.end() - 1);
+    std::shuffle(slots.begin(), slots.end(), rng);
+    if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) {
+        std::erase(slots, UNNUMBERED_CELL);
+        slots.insert(slots.begin(), UNNUMBERED_CELL);
+    }
+    int fixed = order.quirk == Quirk::UNNUMBERED_CIVILIAN ? 1 : 0;
+    std::vector<int> civilians(slots.begin(), slots.begin() + order.civilians);
+    std::vector<int> spare(slots.begin() + order.civilians, slots.end());
+    Candidate current = evaluate(withCivilians(text, civilians));
+    for (int move = 0; move < CIVILIAN_MOVES && !spare.empty() && miss(order, current) > HARDNESS_TOLERANCE;
+         ++move) {
+        int i = uniform(rng, fixed, order.civilians - 1), j = uniform(rng, 0, spare.size() - 1);
+        std::swap(civilians[i], spare[j]);
+        Candidate trial = evaluate(withCivilians(text, civilians));
+        if (miss(order, trial) < miss(order, current))
+            current = trial;
+        else
+            std::swap(civilians[i], spare[j]);
+    }
+    return current;
+}
+
 } // namespace
 
 void numberCivilians(std::string& text, const std::vector<int>& route, Quirk quirk) {
@@ -402,115 +544,41 @@ void numberCivilians(std::string& text, const std::vector<int>& route, Quirk qui
     }
 }
 
+namespace {
+
+// The text as it is written: civilians numbered along the fastest rescue,
+// then the posts and the quirks that the plain format would not write.
+std::string writtenText(const MazeOrder& order, Rng& rng, const Candidate& chosen) {
+    std::string text = chosen.text;
+    if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) text[textIndexOfCell(UNNUMBERED_CELL)] = '@';
+    numberCivilians(text, chosen.routes.bestRescue, order.quirk);
+    if (order.quirk == Quirk::BLANK_POCKET)
+        for (int cell : BLANK_POCKET_CELLS) text[textIndexOfCell(cell)] = ' ';
+    writePosts(text);
+    scatterOuterPosts(text, rng);
+    for (const WallQuirk& q : WALL_QUIRKS)
+        if (order.quirk == q.quirk) text[wallPlace(q.wall.cell, q.wall.side)] = q.written;
+    if (order.quirk == Quirk::LONE_DASH_POST) text[LONE_DASH_POST_PLACE] = '-';
+    return text;
+}
+
+} // namespace
+
 std::optional<DesignedMaze> designMaze(const MazeOrder& order) {
     Rng rng(order.seed);
     std::normal_distribution<double> wallCount(TYPICAL_INNER_WALLS, INNER_WALL_SPREAD);
-    const int unnumbered = cellId(3, 4);
     std::optional<Candidate> best;
-    std::vector<int> bestRoute;
     for (int attempt = 0; attempt < LAYOUT_TRIES; ++attempt) {
-        Layout layout;
-        Symmetry symmetry = Symmetry::NONE;
-        if (chance(rng, SYMMETRY_CHANCE)) symmetry = static_cast<Symmetry>(uniform(rng, 1, 3));
-        CellSet reserved = 0;
-        if (order.quirk == Quirk::BLANK_POCKET) {
-            layout.pocket = 1u << cellId(1, 4) | 1u << cellId(2, 4);
-            for (Wall w : roomBoundary(1, 4, 2, 4)) layout.close(w);
-        } else if (order.pocket) {
-            int cell = uniform(rng, 0, CELL_COUNT - 1);
-            layout.pocket = 1u << cell;
-            layout.enclose(cell);
-        }
-        if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) reserved |= 1u << unnumbered;
-        int wanted =
-            std::clamp(static_cast<int>(std::lround(wallCount(rng))), MIN_INNER_WALLS, MAX_INNER_WALLS);
-        // The walled maze is what the player meets, so blocks count with their sides.
-        int blockWalls = 2 * order.blocked;
-        layWalls(layout, rng, symmetry, std::max(MIN_INNER_WALLS, wanted - blockWalls));
-        if (order.quirk == Quirk::BLANK_POCKET) layout.open({cellId(1, 4), RIGHT});
-        if (order.quirk == Quirk::HIDDEN_WALL) layout.close({cellId(3, 0), DOWN});
-        if (order.quirk == Quirk::DOTTED_GAP_LOW) layout.open({cellId(4, 3), DOWN});
-        if (order.quirk == Quirk::DOTTED_GAP_HIGH) layout.open({cellId(4, 1), DOWN});
-        int sparedCell = -1;
-        if (order.quirk == Quirk::LONE_DASH_POST) {
-            sparedCell = cellId(2, 4);
-            layout.blocked |= 1u << sparedCell;
-            layout.close({cellId(1, 3), DOWN});
-        }
-        placeBlocks(layout, rng, symmetry, order.blocked - std::popcount(layout.blocked),
-                    layout.pocket | reserved);
-        if (std::popcount(layout.blocked) != order.blocked) continue;
-        writeBlocks(layout, rng, order.openBlockWalls, sparedCell, UP);
-        if (order.openBlockWalls) {
-            bool anyOpen = false;
-            for (CellSet b = layout.blocked; b; b &= b - 1)
-                for (Direction d : DIRECTIONS)
-                    if (isInner({std::countr_zero(b), d}) && !layout.closed({std::countr_zero(b), d}))
-                        anyOpen = true;
-            if (!anyOpen) continue;
-        }
-        if (layout.innerWalls() > MAX_INNER_WALLS + std::max(0, order.blocked - 4)) continue;
-        if (!floorConnected(layout)) continue;
-        MazeGraph graph = MazeGraph::of(layout.text);
-        if (cyclomatic(graph, layout.floor()) < 2) continue;
-        if (staticSpriteCount(layout.text) > MAX_STATIC_SPRITES) continue;
-        std::optional<Ends> ends = chooseEnds(rng, layout.floor() & ~reserved, order.ends);
-        if (!ends) continue;
-        layout.text[textIndexOfCell(ends->start)] = 'S';
-        layout.text[textIndexOfCell(ends->exit)] = 'E';
-        graph = MazeGraph::of(layout.text);
-
-        int floorCells = std::popcount(layout.floor());
-        double share = std::clamp(
-            order.targetHardness / HARDNESS_OF_FULL_SWEEP +
-                std::uniform_real_distribution<double>(-ROUTE_SHARE_SPREAD, ROUTE_SHARE_SPREAD)(rng),
-            SHORTEST_ROUTE_SHARE, 1.0);
-        int length = std::max(order.civilians + 2, static_cast<int>(std::lround(share * floorCells)));
-        std::vector<int> route = sampleRoute(rng, graph, ends->start, ends->exit, length, reserved);
+        std::optional<Ground> ground = layGround(order, rng, wallCount);
+        if (!ground) continue;
+        std::vector<int> route = designRoute(order, rng, *ground);
         if (static_cast<int>(route.size()) < order.civilians + 2) continue;
-
-        std::vector<int> slots(route.begin() + 1, route.end() - 1);
-        std::shuffle(slots.begin(), slots.end(), rng);
-        if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) {
-            std::erase(slots, unnumbered);
-            slots.insert(slots.begin(), unnumbered);
-        }
-        int fixed = order.quirk == Quirk::UNNUMBERED_CIVILIAN ? 1 : 0;
-        std::vector<int> civilians(slots.begin(), slots.begin() + order.civilians);
-        std::vector<int> spare(slots.begin() + order.civilians, slots.end());
-        Candidate current = evaluate(withCivilians(layout.text, civilians));
-        for (int move = 0;
-             move < CIVILIAN_MOVES && !spare.empty() && miss(order, current) > HARDNESS_TOLERANCE; ++move) {
-            int i = uniform(rng, fixed, order.civilians - 1), j = uniform(rng, 0, spare.size() - 1);
-            std::swap(civilians[i], spare[j]);
-            Candidate trial = evaluate(withCivilians(layout.text, civilians));
-            if (miss(order, trial) < miss(order, current))
-                current = trial;
-            else
-                std::swap(civilians[i], spare[j]);
-        }
-        if (!best || miss(order, current) < miss(order, *best)) {
-            best = current;
-            bestRoute = current.routes.bestRescue;
-        }
+        Candidate current = placeCivilians(order, rng, ground->layout.text, route);
+        if (!best || miss(order, current) < miss(order, *best)) best = current;
         if (miss(order, *best) <= HARDNESS_TOLERANCE) break;
     }
     if (!best || !acceptable(order, *best)) return std::nullopt;
-
-    std::string text = best->text;
-    if (order.quirk == Quirk::UNNUMBERED_CIVILIAN) text[textIndexOfCell(unnumbered)] = '@';
-    numberCivilians(text, bestRoute, order.quirk);
-    if (order.quirk == Quirk::BLANK_POCKET) {
-        text[textIndexOfCell(cellId(1, 4))] = ' ';
-        text[textIndexOfCell(cellId(2, 4))] = ' ';
-    }
-    writePosts(text);
-    scatterOuterPosts(text, rng);
-    if (order.quirk == Quirk::HIDDEN_WALL) text[wallPlace(cellId(3, 0), DOWN)] = '+';
-    if (order.quirk == Quirk::DOTTED_GAP_LOW) text[wallPlace(cellId(4, 3), DOWN)] = '.';
-    if (order.quirk == Quirk::DOTTED_GAP_HIGH) text[wallPlace(cellId(4, 1), DOWN)] = '.';
-    if (order.quirk == Quirk::LONE_DASH_POST) text[8 * TEXT_COLUMNS + 4] = '-';
-    return DesignedMaze{text, best->routes, best->hardness};
+    return DesignedMaze{writtenText(order, rng, *best), best->routes, best->hardness};
 }
 
 } // namespace mazes

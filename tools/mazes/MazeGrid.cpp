@@ -10,26 +10,25 @@ namespace {
 
 constexpr char CELL_CHARS[] = ". SE0123456789@VW";
 
-bool isCellPlace(int x, int y) {
-    return x % 2 == 1 && y % 2 == 1;
-}
-bool isPost(int x, int y) {
-    return x % 2 == 0 && y % 2 == 0;
-}
-bool isVerticalWallPlace(int x, int y) {
-    return x % 2 == 0 && y % 2 == 1;
-}
-
 char at(const std::string& text, int x, int y) {
-    return text[y * TEXT_COLUMNS + x];
+    return text[textIndex(x, y)];
 }
 
-bool armClosed(const std::string& text, int x, int y) {
+} // namespace
+
+bool wallClosedAt(const std::string& text, int x, int y) {
     if (x < 0 || y < 0 || x >= TEXT_COLUMNS || y >= TEXT_ROWS) return false;
     return isClosedWallChar(at(text, x, y));
 }
 
-} // namespace
+char conventionalPost(const std::string& text, int x, int y) {
+    bool left = wallClosedAt(text, x - 1, y), right = wallClosedAt(text, x + 1, y);
+    bool up = wallClosedAt(text, x, y - 1), down = wallClosedAt(text, x, y + 1);
+    if (!left && !right && !up && !down) return ' ';
+    if (left && right && !up && !down) return '-';
+    if (up && down && !left && !right) return '|';
+    return '+';
+}
 
 int neighbour(int cell, Direction direction) {
     int c = cellColumn(cell), r = cellRow(cell);
@@ -119,16 +118,16 @@ int staticSpriteCount(const std::string& text) {
                 if (isBlockedChar(at(walled, x, y))) ++decorations;
                 continue;
             }
-            if (isPost(x, y)) continue;
+            if (isPostPlace(x, y)) continue;
             char c = at(walled, x, y);
             if (c != '-' && c != '|') continue;
             ++pieces;
             if (isVerticalWallPlace(x, y)) {
-                posts.insert((y - 1) * TEXT_COLUMNS + x);
-                posts.insert((y + 1) * TEXT_COLUMNS + x);
+                posts.insert(textIndex(x, y - 1));
+                posts.insert(textIndex(x, y + 1));
             } else {
-                posts.insert(y * TEXT_COLUMNS + x - 1);
-                posts.insert(y * TEXT_COLUMNS + x + 1);
+                posts.insert(textIndex(x - 1, y));
+                posts.insert(textIndex(x + 1, y));
             }
         }
     }
@@ -137,18 +136,7 @@ int staticSpriteCount(const std::string& text) {
 
 void writePosts(std::string& text) {
     for (int y = 0; y < TEXT_ROWS; y += 2) {
-        for (int x = 0; x < TEXT_COLUMNS; x += 2) {
-            bool left = armClosed(text, x - 1, y), right = armClosed(text, x + 1, y);
-            bool up = armClosed(text, x, y - 1), down = armClosed(text, x, y + 1);
-            char post = '+';
-            if (!left && !right && !up && !down)
-                post = ' ';
-            else if (left && right && !up && !down)
-                post = '-';
-            else if (up && down && !left && !right)
-                post = '|';
-            text[y * TEXT_COLUMNS + x] = post;
-        }
+        for (int x = 0; x < TEXT_COLUMNS; x += 2) text[textIndex(x, y)] = conventionalPost(text, x, y);
     }
 }
 
@@ -156,7 +144,7 @@ std::vector<std::string> ruleBreaches(const std::string& text) {
     std::vector<std::string> breaches;
     auto breach = [&](std::string reason) { breaches.push_back(std::move(reason)); };
     if (text.size() != TEXT_LENGTH) {
-        breach("has " + std::to_string(text.size()) + " characters, not 143");
+        breach("has " + std::to_string(text.size()) + " characters, not " + std::to_string(TEXT_LENGTH));
         return breaches;
     }
     auto where = [](int x, int y) {
@@ -165,15 +153,14 @@ std::vector<std::string> ruleBreaches(const std::string& text) {
     for (int y = 0; y < TEXT_ROWS; ++y) {
         for (int x = 0; x < TEXT_COLUMNS; ++x) {
             char c = at(text, x, y);
-            bool outer = x == 0 || y == 0 || x == TEXT_COLUMNS - 1 || y == TEXT_ROWS - 1;
+            bool outer = onLeftOrRightEdge(x) || onTopOrBottomEdge(y);
             if (isCellPlace(x, y)) {
                 if (std::string_view(CELL_CHARS).find(c) == std::string_view::npos)
                     breach(std::string("cell holds '") + c + "'" + where(x, y));
-            } else if (isPost(x, y)) {
-                bool corner = (x == 0 || x == TEXT_COLUMNS - 1) && (y == 0 || y == TEXT_ROWS - 1);
-                bool fits = corner                           ? c == '+'
-                            : (y == 0 || y == TEXT_ROWS - 1) ? (c == '-' || c == '+')
-                            : (x == 0 || x == TEXT_COLUMNS - 1)
+            } else if (isPostPlace(x, y)) {
+                bool fits = onLeftOrRightEdge(x) && onTopOrBottomEdge(y) ? c == '+'
+                            : onTopOrBottomEdge(y)                       ? (c == '-' || c == '+')
+                            : onLeftOrRightEdge(x)
                                 ? (c == '|' || c == '+')
                                 : std::string_view("+-| ").find(c) != std::string_view::npos;
                 if (!fits) breach(std::string("post holds '") + c + "'" + where(x, y));
@@ -190,9 +177,9 @@ std::vector<std::string> ruleBreaches(const std::string& text) {
     for (int y = 2; y < TEXT_ROWS - 2; y += 2) {
         for (int x = 2; x < TEXT_COLUMNS - 2; x += 2) {
             char c = at(walled, x, y);
-            if (c == '-' && !(armClosed(walled, x - 1, y) && armClosed(walled, x + 1, y)))
+            if (c == '-' && !(wallClosedAt(walled, x - 1, y) && wallClosedAt(walled, x + 1, y)))
                 breach("post '-' without both horizontal walls" + where(x, y));
-            if (c == '|' && !(armClosed(walled, x, y - 1) && armClosed(walled, x, y + 1)))
+            if (c == '|' && !(wallClosedAt(walled, x, y - 1) && wallClosedAt(walled, x, y + 1)))
                 breach("post '|' without both vertical walls" + where(x, y));
         }
     }
@@ -212,15 +199,17 @@ std::vector<std::string> ruleBreaches(const std::string& text) {
         breach("civilian numbers leave a gap");
     MazeGraph graph = MazeGraph::of(text);
     if (graph.civilianCount < MIN_CIVILIANS || graph.civilianCount > MAX_CIVILIANS)
-        breach(std::to_string(graph.civilianCount) + " civilians, not 2 to 10");
+        breach(std::to_string(graph.civilianCount) + " civilians, not " + std::to_string(MIN_CIVILIANS) +
+               " to " + std::to_string(MAX_CIVILIANS));
     if (starts == 1 && exits == 1) {
         CellSet reach = graph.reachableFrom(graph.start, 0);
         if (!(reach >> graph.exit & 1)) breach("the exit cannot be reached from the start");
         if ((graph.civilians & reach) != graph.civilians)
             breach("a civilian cannot be reached from the start");
     }
-    if (staticSpriteCount(text) > MAX_STATIC_SPRITES)
-        breach("needs " + std::to_string(staticSpriteCount(text)) + " static sprites, more than 59");
+    if (int sprites = staticSpriteCount(text); sprites > MAX_STATIC_SPRITES)
+        breach("needs " + std::to_string(sprites) + " static sprites, more than " +
+               std::to_string(MAX_STATIC_SPRITES));
     return breaches;
 }
 
@@ -229,7 +218,7 @@ std::string mirrored(const std::string& text, bool columns, bool rows) {
     for (int y = 0; y < TEXT_ROWS; ++y)
         for (int x = 0; x < TEXT_COLUMNS; ++x) {
             int sx = columns ? TEXT_COLUMNS - 1 - x : x, sy = rows ? TEXT_ROWS - 1 - y : y;
-            out[y * TEXT_COLUMNS + x] = text[sy * TEXT_COLUMNS + sx];
+            out[textIndex(x, y)] = text[textIndex(sx, sy)];
         }
     return out;
 }
@@ -237,7 +226,7 @@ std::string mirrored(const std::string& text, bool columns, bool rows) {
 std::string mirrorKey(const std::string& text) {
     auto canonical = [](std::string t, bool swapEnds) {
         for (int y = 0; y < TEXT_ROWS; y += 2)
-            for (int x = 0; x < TEXT_COLUMNS; x += 2) t[y * TEXT_COLUMNS + x] = '+';
+            for (int x = 0; x < TEXT_COLUMNS; x += 2) t[textIndex(x, y)] = '+';
         for (char& c : t) {
             if (swapEnds && (c == 'S' || c == 'E'))
                 c = c == 'S' ? 'E' : 'S';
@@ -259,7 +248,7 @@ std::string mirrorKey(const std::string& text) {
 
 std::vector<std::string> textRows(const std::string& text) {
     std::vector<std::string> rows;
-    for (int y = 0; y < TEXT_ROWS; ++y) rows.push_back(text.substr(y * TEXT_COLUMNS, TEXT_COLUMNS));
+    for (int y = 0; y < TEXT_ROWS; ++y) rows.push_back(text.substr(textIndex(0, y), TEXT_COLUMNS));
     return rows;
 }
 

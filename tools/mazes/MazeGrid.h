@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,28 @@ inline int cellColumn(int cell) {
 inline int cellRow(int cell) {
     return cell / CELL_COLUMNS;
 }
+inline int textIndex(int x, int y) {
+    return y * TEXT_COLUMNS + x;
+}
 inline int textIndexOfCell(int cell) {
-    return (2 * cellRow(cell) + 1) * TEXT_COLUMNS + 2 * cellColumn(cell) + 1;
+    return textIndex(2 * cellColumn(cell) + 1, 2 * cellRow(cell) + 1);
+}
+// Cells stand at odd columns and rows of the text, posts at even ones, wall
+// places between them.
+inline bool isCellPlace(int x, int y) {
+    return x % 2 == 1 && y % 2 == 1;
+}
+inline bool isPostPlace(int x, int y) {
+    return x % 2 == 0 && y % 2 == 0;
+}
+inline bool isVerticalWallPlace(int x, int y) {
+    return x % 2 == 0 && y % 2 == 1;
+}
+inline bool onLeftOrRightEdge(int x) {
+    return x == 0 || x == TEXT_COLUMNS - 1;
+}
+inline bool onTopOrBottomEdge(int y) {
+    return y == 0 || y == TEXT_ROWS - 1;
 }
 inline bool onOuterRing(int cell) {
     int c = cellColumn(cell), r = cellRow(cell);
@@ -46,6 +67,10 @@ inline bool onOuterRing(int cell) {
 inline bool isCorner(int cell) {
     int c = cellColumn(cell), r = cellRow(cell);
     return (c == 0 || c == CELL_COLUMNS - 1) && (r == 0 || r == CELL_ROWS - 1);
+}
+// Steps between two cells with every wall open.
+inline int cellDistance(int a, int b) {
+    return std::abs(cellColumn(a) - cellColumn(b)) + std::abs(cellRow(a) - cellRow(b));
 }
 // The neighbouring cell in a direction, or -1 beyond the outer wall.
 int neighbour(int cell, Direction direction);
@@ -83,8 +108,14 @@ struct MazeGraph {
 // per closed inner wall, the posts at their ends, one decoration per block.
 int staticSpriteCount(const std::string& text);
 
-// Every post written after the fence convention: blank where no arm is closed,
-// a straight run where only the two arms of one line are, a joint elsewhere.
+// A closed wall at a place of the text; beyond the text there is none.
+bool wallClosedAt(const std::string& text, int x, int y);
+// The post at (x, y) written after the fence convention: blank where no arm
+// is closed, a straight run where only the two arms of one line are, a joint
+// elsewhere.
+char conventionalPost(const std::string& text, int x, int y);
+
+// Every post written after the fence convention.
 void writePosts(std::string& text);
 
 // Reasons a text breaks the format, empty when it keeps every rule.
