@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "BitmapFonts.h"
 #include "Names.h"
 #include "PackError.h"
@@ -17,6 +15,7 @@ namespace {
 using namespace packer;
 using packer_test::Reader;
 using testing_support::ScratchFolder;
+using testing_support::writeWholeFile;
 
 const char* NAMES = R"(
 [outfits]
@@ -46,10 +45,6 @@ BODY = 3
 LIGHT = 4
 )";
 
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 // The reason a step stops the build with, or "no stop".
 template <typename Step>
 std::string stopOf(Step&& step) {
@@ -61,10 +56,21 @@ std::string stopOf(Step&& step) {
     return "no stop";
 }
 
+// A content file and the stop each of its broken forms gives.
+using BrokenForm = std::pair<const char*, const char*>;
+
 class ContentTest : public testing::Test {
 protected:
     Names names = Names::parse(NAMES, "names.toml");
     ScratchFolder folder;
+
+    template <std::size_t N, typename Read>
+    void expectStops(const std::string& path, const BrokenForm (&broken)[N], Read read) {
+        for (const auto& [source, stop] : broken) {
+            writeWholeFile(path, source);
+            EXPECT_EQ(stopOf([&] { read(path); }), stop) << source;
+        }
+    }
 
     BitmapFonts fontsOf(const std::u16string& characters) {
         BitmapFonts fonts;
@@ -79,7 +85,7 @@ TEST_F(ContentTest, NamesAreDefinedOnceAndBecomeConstantClasses) {
               std::string::npos);
     EXPECT_NE(names.header().find("struct SoundNames {\n    static constexpr int CLICK = 23;"),
               std::string::npos);
-    const std::pair<const char*, const char*> broken[] = {
+    const BrokenForm broken[] = {
         {"[outfits]\nA = 4\nB = 4\n", "outfits.B: id 4 is already A"},
         {"[outfits]\nA = 302\n", "outfits.A: the id must be a number from 0 to 301"},
         {"[styles]\nA = 128\n", "styles.A: the id must be a number from 0 to 127"},
@@ -124,7 +130,7 @@ TEST_F(ContentTest, MarkupBecomesTheInBandCharacters) {
 }
 
 TEST_F(ContentTest, TextsAndTheirCheckPlacementsAreWrittenInIdOrder) {
-    writeText(folder / "en.toml", R"(
+    writeWholeFile(folder / "en.toml", R"(
 [TITLE]
 label = "Hi"
 check = [{ mode = "line", area = 24, font = "A" }, { mode = "lines", area = 108 }]
@@ -149,7 +155,7 @@ check = [{ mode = "page", area = 97 }]
 }
 
 TEST_F(ContentTest, TextsStopOnWhatTheGameCannotShowOrCheck) {
-    const std::pair<const char*, const char*> broken[] = {
+    const BrokenForm broken[] = {
         {"[NOPE]\nlabel = \"Hi\"\ncheck = [{ mode = \"line\", area = 24, font = \"A\" }]",
          "string NOPE: unknown strings name NOPE"},
         {"[TITLE]\nlabel = \"H\xC3\xB6\"\ncheck = [{ mode = \"line\", area = 24, font = \"A\" }]",
@@ -163,10 +169,8 @@ TEST_F(ContentTest, TextsStopOnWhatTheGameCannotShowOrCheck) {
         {"[TITLE]\ntext = \"Hi\\nHi\"\ncheck = [{ mode = \"line\", area = 24, font = \"A\" }]",
          "string TITLE.check[0]: a text of several paragraphs is not a single line"},
     };
-    for (const auto& [source, stop] : broken) {
-        writeText(folder / "en.toml", source);
-        EXPECT_EQ(stopOf([&] { readTexts(folder / "en.toml", names, fontsOf(u"Hi")); }), stop);
-    }
+    expectStops(folder / "en.toml", broken,
+                [&](const std::string& path) { readTexts(path, names, fontsOf(u"Hi")); });
 }
 
 TEST_F(ContentTest, StylesAreNineBytesEachWithoutGaps) {
@@ -177,7 +181,7 @@ TEST_F(ContentTest, StylesAreNineBytesEachWithoutGaps) {
     std::string namesText = std::string(NAMES) + "S0 = 0\nS1 = 1\nS2 = 2\nS5 = 5\nS6 = 6\nS7 = 7\nS8 = 8\n"
                                                  "S9 = 9\nS10 = 10\nS11 = 11\nS12 = 12\n";
     Names all = Names::parse(namesText, "names.toml");
-    writeText(
+    writeWholeFile(
         folder / "styles.toml",
         styles +
             "[[style]]\nname = \"BODY\"\nfont = \"F\"\nalign = \"right vcentre indent\"\n"
@@ -186,7 +190,7 @@ TEST_F(ContentTest, StylesAreNineBytesEachWithoutGaps) {
               "style BODY: the style is declared twice");
     std::string once = styles.substr(0, styles.find("[[style]]\nname = \"BODY\""));
     once += styles.substr(styles.find("[[style]]\nname = \"LIGHT\""));
-    writeText(
+    writeWholeFile(
         folder / "styles.toml",
         once +
             "[[style]]\nname = \"BODY\"\nfont = \"F\"\nalign = \"right vcentre indent\"\n"
@@ -197,11 +201,11 @@ TEST_F(ContentTest, StylesAreNineBytesEachWithoutGaps) {
     EXPECT_EQ(Bytes(bytes.begin() + 4 + 9 * 3, bytes.begin() + 4 + 9 * 4),
               (Bytes{5, 0x8A, 1, 2, 3, 4, 5, 200, 5}));
 
-    writeText(folder / "styles.toml", "[[style]]\nname = \"BODY\"\nfont = \"A\"\ntab = 24\n");
+    writeWholeFile(folder / "styles.toml", "[[style]]\nname = \"BODY\"\nfont = \"A\"\ntab = 24\n");
     EXPECT_EQ(stopOf([&] { readStyles(folder / "styles.toml", all); }),
               "styles: at least 13 styles are needed");
-    writeText(folder / "styles.toml", once.substr(0, once.find("[[style]]\nname = \"LIGHT\"")) +
-                                          "[[style]]\nname = \"BODY\"\nfont = \"A\"\ntab = 0\n");
+    writeWholeFile(folder / "styles.toml", once.substr(0, once.find("[[style]]\nname = \"LIGHT\"")) +
+                                               "[[style]]\nname = \"BODY\"\nfont = \"A\"\ntab = 0\n");
     EXPECT_EQ(stopOf([&] { readStyles(folder / "styles.toml", all); }),
               "style BODY.tab: needs a number from 1 to 255");
 }
@@ -214,7 +218,7 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
             std::string("[[font]]\nname = \"") + l + "\"\noutfit = \"FONT_" + l +
             "\"\nfamily = \"Quicksand\"\nstyle = \"Bold\"\nsize = 20\nfill = [\"#ffffff\", \"#f38701\"]\n"
             "outline = \"#2a1f2d\"\noutline_width = 2.0\nletter_spacing = -1\n";
-    writeText(folder / "fonts.toml", fonts);
+    writeWholeFile(folder / "fonts.toml", fonts);
     SpriteSheets sheets;
     BitmapFonts packed = readFontManifest(folder / "fonts.toml", names, sheets);
     Reader r(packed.fnt, 3);
@@ -250,7 +254,7 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
 
     std::string missing = fonts;
     missing.replace(missing.find("\"AB\""), 4, "\"A\xE2\x98\x83\""); // a snowman
-    writeText(folder / "fonts.toml", missing);
+    writeWholeFile(folder / "fonts.toml", missing);
     EXPECT_EQ(stopOf([&] {
                   SpriteSheets s;
                   readFontManifest(folder / "fonts.toml", names, s);
@@ -266,7 +270,7 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
             chars += {static_cast<char>(0xC0 | (u >> 6)), static_cast<char>(0x80 | (u & 0x3F))};
     }
     many.replace(many.find("\"AB\""), 4, "'''" + chars + "'''");
-    writeText(folder / "fonts.toml", many);
+    writeWholeFile(folder / "fonts.toml", many);
     EXPECT_EQ(stopOf([&] {
                   SpriteSheets s;
                   readFontManifest(folder / "fonts.toml", names, s);
@@ -274,7 +278,7 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
               "characters: 129 glyphs, more than the 128 frames a font may have");
     std::string tall = fonts;
     tall.replace(tall.find("size = 20"), 9, "size = 120");
-    writeText(folder / "fonts.toml", tall);
+    writeWholeFile(folder / "fonts.toml", tall);
     EXPECT_NE(stopOf([&] {
                   SpriteSheets s;
                   readFontManifest(folder / "fonts.toml", names, s);
@@ -282,7 +286,7 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
               std::string::npos);
     std::string absent = fonts;
     absent.replace(absent.find("Quicksand"), 9, "Nowhere Sans");
-    writeText(folder / "fonts.toml", absent);
+    writeWholeFile(folder / "fonts.toml", absent);
     EXPECT_EQ(stopOf([&] {
                   SpriteSheets s;
                   readFontManifest(folder / "fonts.toml", names, s);
@@ -291,10 +295,10 @@ TEST_F(ContentTest, FontsShareOneGlyphTableAndKeepTheirOwnWidths) {
 }
 
 TEST_F(ContentTest, ManifestFramesComeFromSvgLayersAndTurnWithoutNewPixels) {
-    writeText(folder / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
+    writeWholeFile(folder / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10">
   <g id="left"><rect x="2" y="2" width="6" height="4" fill="#77a31f"/></g>
   <g id="right"><rect x="12" y="2" width="6" height="6" fill="#77a31f"/></g></svg>)");
-    writeText(folder / "pictures.toml", R"(
+    writeWholeFile(folder / "pictures.toml", R"(
 [colours.dusk]
 "#77A31F" = "#3b839c"
 [[outfit]]
@@ -327,7 +331,7 @@ transform = "rot90"
     EXPECT_EQ(d.pixel(green.image, green.x + 1, green.y + 1), 0xFF77A31Fu);
     EXPECT_EQ(d.pixel(blue.image, blue.x + 1, blue.y + 1), 0xFF3B839Cu);
 
-    const std::pair<const char*, const char*> broken[] = {
+    const BrokenForm broken[] = {
         {"[[outfit]]\nname = \"ARROW\"\ntile = [20, 10]\nframes = [{ svg = \"dot.svg\", layer = \"middle\" "
          "}]",
          "outfit ARROW.frames[0]: no element with id middle"},
@@ -341,22 +345,18 @@ transform = "rot90"
          "}]",
          "outfit ARROW.anchor: unknown anchor word middle"},
     };
-    for (const auto& [source, stop] : broken) {
-        writeText(folder / "pictures.toml", source);
-        EXPECT_EQ(stopOf([&] {
-                      SpriteSheets s;
-                      readPictureManifest(folder / "pictures.toml", names, s);
-                  }),
-                  stop);
-    }
+    expectStops(folder / "pictures.toml", broken, [&](const std::string& path) {
+        SpriteSheets s;
+        readPictureManifest(path, names, s);
+    });
 }
 
 TEST_F(ContentTest, SplashPicturesAreWrittenAsPngAndStopOnBadNames) {
-    writeText(folder / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
+    writeWholeFile(folder / "dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2">
   <rect width="1" height="2" fill="#f38701"/></svg>)");
-    writeText(folder / "splash.toml",
-              "[[picture]]\nfile = \"a.png\"\nsvg = \"dot.svg\"\n"
-              "[[picture]]\nfile = \"b.png\"\nsvg = \"dot.svg\"\ntransform = \"mirror\"\n");
+    writeWholeFile(folder / "splash.toml",
+                   "[[picture]]\nfile = \"a.png\"\nsvg = \"dot.svg\"\n"
+                   "[[picture]]\nfile = \"b.png\"\nsvg = \"dot.svg\"\ntransform = \"mirror\"\n");
     BundleFiles files = readSplashManifest(folder / "splash.toml");
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(Bytes(files["a.png"].begin(), files["a.png"].begin() + 4), (Bytes{0x89, 'P', 'N', 'G'}));
@@ -364,20 +364,17 @@ TEST_F(ContentTest, SplashPicturesAreWrittenAsPngAndStopOnBadNames) {
     Picture p(3, 1);
     p.at(0, 0) = 1;
     EXPECT_EQ(mirrored(p).at(2, 0), 1u);
-    const std::pair<const char*, const char*> broken[] = {
+    const BrokenForm broken[] = {
         {"[[picture]]\nfile = \"../a.png\"\nsvg = \"dot.svg\"",
          "picture ../a.png: a bundle PNG file name, without a folder"},
         {"[[picture]]\nfile = \"a.png\"\nsvg = \"dot.svg\"\ntransform = \"rot90\"",
          "picture a.png.transform: none or mirror"},
     };
-    for (const auto& [source, stop] : broken) {
-        writeText(folder / "splash.toml", source);
-        EXPECT_EQ(stopOf([&] { readSplashManifest(folder / "splash.toml"); }), stop);
-    }
+    expectStops(folder / "splash.toml", broken, [](const std::string& path) { readSplashManifest(path); });
 }
 
 TEST_F(ContentTest, PropertyFilesInTheFormEachReaderExpects) {
-    writeText(folder / "properties.toml", R"(
+    writeWholeFile(folder / "properties.toml", R"(
 [[file]]
 name = "game.cfg"
 form = "colon"
@@ -391,7 +388,7 @@ entries = { "MenuItem-en" = "Caf\u00e9 \\u0041" }
     auto text = [&](const char* name) { return std::string(files[name].begin(), files[name].end()); };
     EXPECT_EQ(text("game.cfg"), "MIDlet-Version: 1.2\nUrl: http://x/y\n");
     EXPECT_EQ(text("links.txt"), "MenuItem-en=Caf\\u00e9 \\u005cu0041\n");
-    const std::pair<const char*, const char*> broken[] = {
+    const BrokenForm broken[] = {
         {"[[file]]\nname = \"a.cfg\"\nform = \"colon\"\nentries = { \"A:B\" = \"1\" }",
          "file a.cfg.A:B: a key of this file holds no colon"},
         {"[[file]]\nname = \"a.cfg\"\nform = \"colon\"\nentries = { \"A\" = \"caf\u00e9\" }",
@@ -403,15 +400,12 @@ entries = { "MenuItem-en" = "Caf\u00e9 \\u0041" }
         {"[[file]]\nname = \"../a.txt\"\nform = \"equals\"\nentries = {}",
          "file ../a.txt: a bundle file name holds no folder"},
     };
-    for (const auto& [source, stop] : broken) {
-        writeText(folder / "properties.toml", source);
-        EXPECT_EQ(stopOf([&] { readPropertyFiles(folder / "properties.toml"); }), stop);
-    }
+    expectStops(folder / "properties.toml", broken, [](const std::string& path) { readPropertyFiles(path); });
 }
 
 TEST_F(ContentTest, SoundTableRecordsAndTheirFiles) {
-    writeText(folder / "click.wav", "RIFF");
-    writeText(folder / "sounds.toml", R"(
+    writeWholeFile(folder / "click.wav", "RIFF");
+    writeWholeFile(folder / "sounds.toml", R"(
 [[sound]]
 name = "CLICK"
 kind = "effect"
@@ -429,12 +423,12 @@ shares = "CLICK"
     EXPECT_EQ(files["audio"], expected);
     EXPECT_EQ(files["au23.wav"], (Bytes{'R', 'I', 'F', 'F'}));
     EXPECT_EQ(files.count("au24.wav"), 0u);
-    writeText(folder / "sounds.toml",
-              "[[sound]]\nname = \"CLICK\"\nkind = \"effect\"\nfile = \"click.flac\"\n");
+    writeWholeFile(folder / "sounds.toml",
+                   "[[sound]]\nname = \"CLICK\"\nkind = \"effect\"\nfile = \"click.flac\"\n");
     EXPECT_EQ(stopOf([&] { readSounds(folder / "sounds.toml", names); }),
               "sound CLICK.file: a .mid, .wav, .mp3 or .ogg file");
-    writeText(folder / "sounds.toml",
-              "[[sound]]\nname = \"CLICK_AGAIN\"\nkind = \"effect\"\nshares = \"CLICK\"\n");
+    writeWholeFile(folder / "sounds.toml",
+                   "[[sound]]\nname = \"CLICK_AGAIN\"\nkind = \"effect\"\nshares = \"CLICK\"\n");
     EXPECT_EQ(stopOf([&] { readSounds(folder / "sounds.toml", names); }),
               "sound CLICK_AGAIN.shares: shares the file of a sound declared above it with its own file");
 }
