@@ -434,8 +434,13 @@ void wallInPocket(Layout& layout, const MazeOrder& order, Rng& rng) {
 // The walls the quirks set as the game reads them, before the blocks go in.
 void layQuirkWalls(Layout& layout, Quirk quirk) {
     if (quirk == Quirk::BLANK_POCKET) layout.open(BLANK_POCKET_DOOR);
-    for (const WallQuirk& q : WALL_QUIRKS)
-        if (quirk == q.quirk) q.closed ? layout.close(q.wall) : layout.open(q.wall);
+    for (const WallQuirk& q : WALL_QUIRKS) {
+        if (quirk != q.quirk) continue;
+        if (q.closed)
+            layout.close(q.wall);
+        else
+            layout.open(q.wall);
+    }
     if (quirk == Quirk::LONE_DASH_POST) {
         layout.blocked |= 1u << LONE_DASH_BLOCK;
         layout.close(LONE_DASH_WALL);
