@@ -215,7 +215,12 @@ void drawFrameIntoWindow() {
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         glVertexPointer(2, GL_FLOAT, 0, corners);
         glTexCoordPointer(2, GL_FLOAT, 0, texCoords);
+        // Translucent fills leave their own alpha in the surface; the window
+        // keeps the cleared, opaque alpha so that a compositing desktop never
+        // shows through the game.
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     }
     SDL_GL_SwapWindow(window);
 }

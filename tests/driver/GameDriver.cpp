@@ -151,6 +151,9 @@ std::vector<uint8_t> GameDriver::presentedFrame() const {
     size_t rowBytes = size_t(SURFACE_WIDTH) * BYTES_PER_PIXEL;
     for (int row = 0; row < SURFACE_HEIGHT; ++row)
         std::copy_n(&bottomUp[(SURFACE_HEIGHT - 1 - row) * rowBytes], rowBytes, &rows[row * rowBytes]);
+    // The window shows the surface opaque, whatever alpha its fills left.
+    for (size_t alpha = BYTES_PER_PIXEL - 1; alpha < rows.size(); alpha += BYTES_PER_PIXEL)
+        rows[alpha] = 0xFF;
     return rows;
 }
 
