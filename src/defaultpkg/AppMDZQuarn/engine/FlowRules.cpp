@@ -62,7 +62,7 @@ bool FlowRules::predicate(int p) {
         holds = false;
         break;
     case Predicate::BROWSER_OPENS_LATER:
-        holds = browserStatus == 1;
+        holds = browserStatus == OPENS_LATER;
         break;
     case Predicate::BROWSER_RETURN_MESSAGE:
         holds = static_cast<bool>(browserAfterExitMsg);

@@ -7,6 +7,9 @@ namespace defaultpkg::quarn {
 
 // The browser requests and the get-more-games link with its advert.
 struct Links {
+    // A browser status: the system opens the page once the game has ended.
+    static constexpr int OPENS_LATER = 1;
+
     static inline int browserSessionId; // application time of the last request
     static inline int browserTheme;
     static inline Reference<String> browserUrl;

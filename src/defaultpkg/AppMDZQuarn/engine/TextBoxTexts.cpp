@@ -53,7 +53,16 @@ Reference<String> StateFlow::_getCustomTextBoxText() {
     case CStates::MORE_GAMES_QUESTION:
         return Links::browserOpenConfirmMsg;
     case CStates::MORE_GAMES_NOTICE:
-        return Links::browserAfterExitMsg;
+        return Links::browserStatus == Links::OPENS_LATER ? Links::browserOpenLaterMsg
+                                                          : Links::browserAfterExitMsg;
+    case CStates::MORE_GAMES_QUESTION_2:
+        return Links::browserExitConfirmMsg;
+    case CStates::EASY_MODE_NO_RANKS:
+        return Text::_loadedStrings[CStrings::EASY_MODE_NO_RANKS_TEXT];
+    case CStates::EASY_MODE_FADE_IN:
+    case CStates::EASY_MODE_EXPLAINED:
+    case CStates::EASY_MODE_OUT:
+        return Text::_loadedStrings[CStrings::EASY_MODE_EXPLAINED];
     default:
         return nullptr;
     }

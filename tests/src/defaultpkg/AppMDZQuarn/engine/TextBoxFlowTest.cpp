@@ -3,6 +3,9 @@
 namespace {
 
 using defaultpkg::CCommands;
+using defaultpkg::CStates;
+using defaultpkg::CStrings;
+using java::lang::String;
 
 constexpr int TEXT_BOX = 1;
 
@@ -43,6 +46,47 @@ TEST_F(TextBoxFlowTest, ATextBoxTurnsItsPageOnItsCommandAndHandsTheSoftkeysBack)
     box->primary = CCommands::NONE;
     Game::_tickStateMachine();
     EXPECT_EQ(Game::_currentCommands[0], 7);
+}
+
+// States whose database entry names no string take their text from the game:
+// the easy-mode explanation and the easy-mode notice from the string table,
+// the link's notices by how the last request went.
+TEST_F(TextBoxFlowTest, StatesWithoutAStringOfTheirOwnTakeTheGamesText) {
+    Game::_loadedStrings =
+        new com::tallowmere::memory::Array<com::tallowmere::memory::Reference<String>>(400);
+    for (int id : {CStrings::EASY_MODE_NO_RANKS_TEXT, CStrings::EASY_MODE_EXPLAINED})
+        Game::_loadedStrings[id] = String::valueOf(id);
+    Game::browserOpenLaterMsg = new String(u"later");
+    Game::browserAfterExitMsg = new String(u"after exit");
+    Game::browserExitConfirmMsg = new String(u"exit?");
+    struct Case {
+        int state;
+        int browserStatus;
+        const char16_t* text; // null: none
+    };
+    const Case cases[] = {
+        {CStates::EASY_MODE_NO_RANKS, 0, u"6"},
+        {CStates::EASY_MODE_FADE_IN, 0, u"71"},
+        {CStates::EASY_MODE_EXPLAINED, 0, u"71"},
+        {CStates::EASY_MODE_OUT, 0, u"71"},
+        {CStates::MORE_GAMES_NOTICE, Game::OPENS_LATER, u"later"},
+        {CStates::MORE_GAMES_NOTICE, 2, u"after exit"},
+        {CStates::MORE_GAMES_QUESTION_2, 0, u"exit?"},
+        {CStates::OPTIONS, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << ", browser status " << c.browserStatus);
+        Game::_currentState = c.state;
+        Game::browserStatus = c.browserStatus;
+        com::tallowmere::memory::Reference<String> text = Game::_getCustomTextBoxText();
+        if (!c.text) {
+            EXPECT_FALSE(text);
+            continue;
+        }
+        ASSERT_TRUE(text);
+        com::tallowmere::memory::Reference<String> expected = new String(c.text);
+        EXPECT_TRUE(text->equals(expected));
+    }
 }
 
 } // namespace
