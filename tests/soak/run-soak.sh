@@ -10,7 +10,8 @@ FUZZ_SECONDS=${FUZZ_SECONDS:-300}
 SANITIZE=build/sanitize/tests
 FUZZ=build/fuzz/tests/fuzz
 CORPUS=build/fuzz/corpus
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# A small quarantine of freed memory, so that growth measured is the game's own.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:quarantine_size_mb=16
 export LSAN_OPTIONS=suppressions=$(pwd)/tests/lsan.supp:use_tls=0
 
 echo "== the robot's buildings (seed $SEED)"
@@ -25,8 +26,7 @@ mkdir -p build/soak
 pids=""
 i=0
 while [ "$i" -lt "$JOBS" ]; do
-    ASAN_OPTIONS=$ASAN_OPTIONS:quarantine_size_mb=16 LP_NUM_THREADS=0 \
-        $SANITIZE/touch_soak $(((FRAMES + JOBS - 1) / JOBS)) $((SEED * 1000 + i)) > build/soak/touch-$i.log 2>&1 &
+    LP_NUM_THREADS=0 $SANITIZE/touch_soak $(((FRAMES + JOBS - 1) / JOBS)) $((SEED * 1000 + i)) > build/soak/touch-$i.log 2>&1 &
     pids="$pids $!"
     i=$((i + 1))
 done
