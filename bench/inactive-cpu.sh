@@ -7,15 +7,7 @@ set -eu
 . "$(dirname "$0")/../tests/window/virtual-display.sh"
 game="$1"
 MEASURE=20
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+prepare_run
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$game_pid/stat"; }
 

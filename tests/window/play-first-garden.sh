@@ -8,15 +8,7 @@ set -eu
 . "$(dirname "$0")/virtual-display.sh"
 game="$1"
 keep="${2:-}"
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+prepare_run
 
 fail() {
     echo "game under a virtual display: $1"

@@ -1,6 +1,22 @@
-# Shared by the game checks: a virtual X display of the size given, and the
-# game started on it with an empty data folder. Expects $work and $game;
-# sets $xvfb, $DISPLAY and $game_pid.
+# Shared by the game checks: a scratch folder for the run, a virtual X display
+# of the size given, and the game started on it with an empty data folder.
+# Expects $game; prepare_run sets $work, start_virtual_display $xvfb and
+# $DISPLAY, start_game $game_pid.
+
+# The display and the game end with the script, however it ends.
+prepare_run() {
+    work=$(mktemp -d)
+    xvfb=""
+    game_pid=""
+    trap end_run EXIT
+}
+
+end_run() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+
 start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
