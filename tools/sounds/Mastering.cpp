@@ -13,6 +13,7 @@ namespace {
 constexpr double PI = 3.141592653589793;
 constexpr double BLOCK_SECONDS = 0.4, BLOCK_STEP = 0.1;
 constexpr double ABSOLUTE_GATE = -70, RELATIVE_GATE = -10, LOUDNESS_OFFSET = -0.691;
+constexpr double OFFSET_CUTOFF = 5; // Hz
 
 struct Biquad {
     double b0, b1, b2, a1, a2, z1 = 0, z2 = 0;
@@ -46,6 +47,19 @@ double blockLoudness(double meanSquare) {
 
 } // namespace
 
+void removeOffset(Wave& wave) {
+    double keep = 1 / (1 + 2 * PI * OFFSET_CUTOFF / wave.rate);
+    for (int c = 0; c < wave.channels; ++c) {
+        double lastIn = 0, lastOut = 0;
+        for (int n = 0; n < wave.frames(); ++n) {
+            float& s = wave.samples[size_t(n * wave.channels + c)];
+            lastOut = keep * (lastOut + s - lastIn);
+            lastIn = s;
+            s = float(lastOut);
+        }
+    }
+}
+
 Wave cutLoop(const Wave& rendered, double loopSeconds, double crossfadeSeconds) {
     long start = std::lround(loopSeconds * rendered.rate), end = std::lround(2 * loopSeconds * rendered.rate);
     long fade = std::lround(crossfadeSeconds * rendered.rate);
@@ -74,6 +88,7 @@ double loudness(const Wave& wave) {
         }
     }
     size_t block = size_t(BLOCK_SECONDS * wave.rate), step = size_t(BLOCK_STEP * wave.rate);
+    if (weighted.size() < block) weighted.resize(block, 0.0);
     std::vector<double> blocks;
     for (size_t at = 0; at + block <= weighted.size(); at += step) {
         double sum = 0;
@@ -89,6 +104,21 @@ double loudness(const Wave& wave) {
     };
     double ungated = blockLoudness(gatedMean(ABSOLUTE_GATE));
     return blockLoudness(gatedMean(ungated + RELATIVE_GATE));
+}
+
+Seam seamOf(const Wave& loop, double seconds) {
+    Seam seam;
+    int ch = loop.channels, frames = loop.frames();
+    int window = std::min(int(seconds * loop.rate), frames - 1);
+    auto at = [&](int n, int c) { return double(loop.samples[size_t(n * ch + c)]); };
+    for (int c = 0; c < ch && frames > 1; ++c) {
+        seam.across = std::max(seam.across, std::fabs(at(0, c) - at(frames - 1, c)));
+        for (int n = 1; n <= window; ++n) {
+            seam.after = std::max(seam.after, std::fabs(at(n, c) - at(n - 1, c)));
+            seam.before = std::max(seam.before, std::fabs(at(frames - n, c) - at(frames - n - 1, c)));
+        }
+    }
+    return seam;
 }
 
 double level(Wave& wave, double targetLoudness, double ceiling) {

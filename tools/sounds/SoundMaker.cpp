@@ -22,6 +22,7 @@ namespace {
 constexpr int RENDER_PASSES = 3;
 constexpr double LOOP_CROSSFADE = 0.1; // seconds
 constexpr double MUSIC_CEILING = -3;   // dBFS
+constexpr double SEAM_WINDOW = 0.05;   // seconds each side of the seam
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -48,11 +49,15 @@ void makeEffects(const std::string& recipes, const std::string& folder) {
 
 void master(const std::string& scorePath, const std::string& render, const std::string& out, double target) {
     sounds::Score score = sounds::parseScore(readFile(scorePath), scorePath);
-    sounds::Wave loop = sounds::cutLoop(sounds::readWave(render), score.loopSeconds(), LOOP_CROSSFADE);
+    sounds::Wave played = sounds::readWave(render);
+    sounds::removeOffset(played);
+    sounds::Wave loop = sounds::cutLoop(played, score.loopSeconds(), LOOP_CROSSFADE);
     double gain = sounds::level(loop, target, MUSIC_CEILING);
     sounds::writeWave(loop, out);
-    std::printf("%-40s %5.1f s  gain %+5.1f dB  %5.1f LUFS  peak %5.1f dBFS\n", score.title.c_str(),
-                score.loopSeconds(), gain, sounds::loudness(loop), sounds::decibels(sounds::peakOf(loop)));
+    sounds::Seam seam = sounds::seamOf(loop, SEAM_WINDOW);
+    std::printf("%-30s %5.1f s  gain %+5.1f dB  %5.1f LUFS  peak %5.1f dBFS  seam %.4f (%.4f|%.4f)\n",
+                score.title.c_str(), score.loopSeconds(), gain, sounds::loudness(loop),
+                sounds::decibels(sounds::peakOf(loop)), seam.across, seam.before, seam.after);
 }
 
 int run(int argc, char** argv) {

@@ -76,17 +76,22 @@ double bandFade(double frequency) {
     return smoothStep((TOP_OF_BAND - frequency) / FADE_BAND);
 }
 
-// A band filter whose centre may move every sample: two two-pole stages, so
-// the skirts fall steeply enough that a low rumble keeps no hiss on top.
+// A band filter whose centre may move every sample: two state-variable
+// stages, so the skirts fall steeply enough that a low rumble keeps no hiss on
+// top. They are the trapezoidal kind, which stays stable and on its centre up
+// to the top of the band.
 struct BandFilter {
-    double low[2] = {0, 0}, band[2] = {0, 0};
+    double band[2] = {0, 0}, low[2] = {0, 0};
     double step(double in, double centre, double q, int rate) {
-        double f = 2 * std::sin(TAU / 2 * std::min(centre, rate / 4.0) / rate);
+        double g = std::tan(TAU / 2 * std::min(centre, TOP_OF_BAND) / rate), damping = 1 / q;
+        double a1 = 1 / (1 + g * (g + damping)), a2 = g * a1, a3 = g * a2;
         for (int stage = 0; stage < 2; ++stage) {
-            low[stage] += f * band[stage];
-            double high = in - low[stage] - band[stage] / q;
-            band[stage] += f * high;
-            in = band[stage] / q;
+            double v3 = in - low[stage];
+            double v1 = a1 * band[stage] + a2 * v3;
+            double v2 = low[stage] + a2 * band[stage] + a3 * v3;
+            band[stage] = 2 * v1 - band[stage];
+            low[stage] = 2 * v2 - low[stage];
+            in = v1 * damping;
         }
         return in;
     }

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "Mastering.h"
 #include "Recipes.h"
 #include "Score.h"
 #include "SoundError.h"
+#include "SoundFiles.h"
 #include "Synth.h"
 #include "Wave.h"
 
@@ -18,6 +22,18 @@ namespace {
 using namespace sounds;
 
 constexpr double PI = 3.141592653589793;
+constexpr double MUSIC_HEADROOM = 6;  // dB the music sits under the effects at least
+constexpr double MUSIC_SPREAD = 2;    // dB between the loudest and the quietest piece
+constexpr double QUIET_HEADROOM = 10; // dB the ticks and clicks sit under the praise
+constexpr double MUSIC_SECONDS = 45;
+constexpr double SEAM_WINDOW = 0.05; // seconds
+constexpr double OFFSET_LIMIT = 0.002;
+constexpr double MUSIC_PEAK_LIMIT = -1;           // dBFS, room for what the encoder adds
+constexpr double LENGTH_TOLERANCE = 0.05;         // seconds
+constexpr uintmax_t RENDERED_BUDGET = 12'000'000; // bytes
+
+constexpr int READ_FRAMES = 4096;
+constexpr double FULL_SCALE = 32768.0;
 
 std::string stopOf(const std::string& score) {
     try {
@@ -33,11 +49,54 @@ std::string contentFolder() {
     return data ? std::string(data) + "/../../content/sounds" : "";
 }
 
+// The largest constant offset of any channel.
+double offsetOf(const Wave& wave) {
+    double largest = 0;
+    for (int c = 0; c < wave.channels; ++c) {
+        double sum = 0;
+        for (int n = 0; n < wave.frames(); ++n) sum += wave.samples[size_t(n * wave.channels + c)];
+        largest = std::max(largest, std::fabs(sum / std::max(wave.frames(), 1)));
+    }
+    return largest;
+}
+
+Wave tone(int rate, int channels, double seconds, double hz, double amplitude, double offset = 0) {
+    Wave w;
+    w.rate = rate;
+    w.channels = channels;
+    for (int n = 0; n < int(seconds * rate); ++n)
+        for (int c = 0; c < channels; ++c)
+            w.samples.push_back(float(offset + amplitude * std::sin(2 * PI * hz * n / rate)));
+    return w;
+}
+
+// Decoded by the reader the game streams its music with.
+Wave decoded(const std::string& path) {
+    std::unique_ptr<host::SoundFile> file = host::SoundFile::open(path);
+    if (!file) return {};
+    Wave w;
+    w.rate = file->sampleRate();
+    w.channels = file->channels();
+    std::vector<int16_t> frames(size_t(READ_FRAMES * w.channels));
+    for (int got; (got = file->read(frames.data(), READ_FRAMES)) > 0;)
+        for (size_t i = 0; i < size_t(got * w.channels); ++i)
+            w.samples.push_back(float(frames[i] / FULL_SCALE));
+    return w;
+}
+
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+double loudnessOfEffect(const std::string& name) {
+    return loudness(readWave(contentFolder() + "/effects/" + name + ".wav"));
+}
+
+bool isOggVorbis(const std::string& bytes) {
+    return bytes.compare(0, 4, "OggS") == 0 && bytes.find("\x01vorbis") < 64;
 }
 
 TEST(Scores, LinesChordsAndTheFormBecomeNotes) {
@@ -96,6 +155,26 @@ TEST(Loop, TheLastSampleRunsIntoTheFirstAsInTheRender) {
     EXPECT_THROW(cutLoop(render, 1.75, 0.1), SoundError);
 }
 
+// Some instruments carry an offset; taken out before the cut, it leaves the
+// tune and a smooth seam behind.
+TEST(Loop, AnOffsetIsTakenOutAndTheSeamStaysSmooth) {
+    Wave render = tone(8000, 2, 3.5, 200, 0.5, 0.2);
+    removeOffset(render);
+    Wave loop = cutLoop(render, 1.0, 0.1);
+    EXPECT_LT(offsetOf(loop), 0.002);
+    EXPECT_NEAR(peakOf(loop), 0.5, 0.01);
+    Seam seam = seamOf(loop, 0.05);
+    EXPECT_LE(seam.across, std::min(seam.before, seam.after) + 1e-6);
+    EXPECT_GT(seam.before, 0.05);
+}
+
+// A loop cut a quarter cycle short jumps from its crest back to zero.
+TEST(Loop, TheSeamShowsAJump) {
+    Seam seam = seamOf(tone(8000, 1, 200.25 / 200, 200, 0.5), 0.05);
+    EXPECT_NEAR(seam.across, 0.5, 0.01);
+    EXPECT_LT(std::max(seam.before, seam.after), 0.1);
+}
+
 // A 997 Hz sine 20 dB below full scale reads -23 LUFS on a broadcast meter.
 TEST(Loudness, MatchesTheBroadcastReferenceAtBothRates) {
     for (int rate : {22050, 44100}) {
@@ -109,6 +188,8 @@ TEST(Loudness, MatchesTheBroadcastReferenceAtBothRates) {
         EXPECT_NEAR(decibels(peakOf(loud)), -17.0, 0.1);
         EXPECT_NEAR(level(loud, 0, -1), 16.0, 0.1) << "the ceiling holds";
     }
+    // Half a block of it: half the energy of a full block.
+    EXPECT_NEAR(loudness(tone(22050, 1, 0.2, 997, 0.1)), -26.0, 0.3);
 }
 
 TEST(Effects, EveryKindOfLayerReachesThePeakAndEndsSilent) {
@@ -127,6 +208,28 @@ TEST(Effects, EveryKindOfLayerReachesThePeakAndEndsSilent) {
     EXPECT_LT(std::fabs(w.samples.front()), 0.01f);
     EXPECT_THROW(parseRecipes("sound s\ntone len=0.1 colour=red\n", "r.txt"), SoundError);
     EXPECT_THROW(parseRecipes("sound s\n", "r.txt"), SoundError);
+}
+
+// Held noise keeps its level to the end and crosses zero about twice per
+// cycle of its centre, high in the band too.
+TEST(Effects, ANoiseBandHoldsItsLevelAndItsCentre) {
+    for (double centre : {300.0, 2500.0, 6000.0, 9000.0})
+        for (double q : {1.2, 3.0}) {
+            std::string recipe =
+                "sound s\nnoise len=0.4 attack=0.001 release=0.001 pitch=" + std::to_string(centre) +
+                " q=" + std::to_string(q) + "\n";
+            Wave w = synthesise(parseRecipes(recipe, "r.txt")[0]);
+            int half = w.frames() / 2, crossings = 0;
+            double first = 0, second = 0;
+            for (int n = 1; n < w.frames(); ++n) {
+                double s = w.samples[size_t(n)];
+                (n < half ? first : second) += s * s;
+                if (n > half && (s > 0) != (w.samples[size_t(n - 1)] > 0)) ++crossings;
+            }
+            double heard = crossings / 2.0 / (double(w.frames() - half) / w.rate);
+            EXPECT_NEAR(10 * std::log10(second / first), 0.0, 3.0) << centre << " q " << q;
+            EXPECT_NEAR(heard / centre, 1.0, 0.25) << centre << " q " << q;
+        }
 }
 
 // The committed renders: what the game plays.
@@ -154,6 +257,53 @@ TEST(ShippedSounds, EffectsFitTheMixerAndTheMusicLoopsLongEnough) {
         ++scores;
     }
     EXPECT_EQ(scores, 7);
+}
+
+TEST(ShippedSounds, TheMusicIsLevelLoopsCleanlyAndSitsUnderTheEffects) {
+    std::string folder = contentFolder();
+    ASSERT_FALSE(folder.empty());
+    std::vector<double> effects;
+    for (const Recipe& r : parseRecipes(readAll(folder + "/effects.txt"), "effects.txt"))
+        effects.push_back(loudnessOfEffect(r.name));
+    std::sort(effects.begin(), effects.end());
+    double middleEffect = effects[effects.size() / 2];
+    std::vector<double> pieces;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/scores")) {
+        std::string name = entry.path().stem().string(), path = folder + "/music/" + name + ".ogg";
+        Score score = parseScore(readAll(entry.path().string()), name);
+        EXPECT_TRUE(isOggVorbis(readAll(path))) << name;
+        Wave w = decoded(path);
+        ASSERT_GT(w.frames(), 0) << name;
+        double seconds = double(w.frames()) / w.rate;
+        EXPECT_GE(seconds, MUSIC_SECONDS) << name;
+        EXPECT_NEAR(seconds, score.loopSeconds(), LENGTH_TOLERANCE) << name << " is one pass of its score";
+        EXPECT_LT(decibels(peakOf(w)), MUSIC_PEAK_LIMIT) << name;
+        EXPECT_LT(offsetOf(w), OFFSET_LIMIT) << name;
+        Seam seam = seamOf(w, SEAM_WINDOW);
+        EXPECT_LE(seam.across, std::min(seam.before, seam.after)) << name;
+        pieces.push_back(loudness(w));
+        EXPECT_LT(pieces.back(), middleEffect - MUSIC_HEADROOM) << name;
+    }
+    ASSERT_EQ(pieces.size(), 7u);
+    auto [quietest, loudest] = std::minmax_element(pieces.begin(), pieces.end());
+    EXPECT_LE(*loudest - *quietest, MUSIC_SPREAD);
+}
+
+TEST(ShippedSounds, TicksAndClicksSitUnderThePraise) {
+    for (const char* quiet : {"rank-tick-1", "rank-tick-2", "menu-click"})
+        for (const char* praise :
+             {"collect-praise-1", "collect-praise-4", "speed-praise-2", "speed-praise-4"})
+            EXPECT_LT(loudnessOfEffect(quiet), loudnessOfEffect(praise) - QUIET_HEADROOM)
+                << quiet << " " << praise;
+}
+
+TEST(ShippedSounds, TheRenderedFilesFitTheBudget) {
+    uintmax_t bytes = 0;
+    for (const char* kind : {"/effects", "/music"})
+        for (const auto& entry : std::filesystem::directory_iterator(contentFolder() + kind))
+            bytes += entry.file_size();
+    EXPECT_GT(bytes, 0u);
+    EXPECT_LE(bytes, RENDERED_BUDGET);
 }
 
 } // namespace
