@@ -119,10 +119,13 @@ Vowel vowelAt(const Layer& layer, double u) {
     return out;
 }
 
-double resonance(const Vowel& v, double frequency) {
+// A formant is never narrower than the spacing of the harmonics, so one of
+// them always stands near its peak: a pitch gliding past a narrow formant
+// would otherwise slip between harmonics and the voice drop out mid-word.
+double resonance(const Vowel& v, double frequency, double spacing) {
     double sum = VOICE_FLOOR;
     for (size_t f = 0; f < 3; ++f) {
-        double x = (frequency - v.frequency[f]) / (v.width[f] / 2);
+        double x = (frequency - v.frequency[f]) / (std::max(v.width[f], spacing) / 2);
         sum += v.amplitude[f] / (1 + x * x);
     }
     return sum;
@@ -157,7 +160,7 @@ std::vector<double> drawLayer(const Layer& layer, const std::string& name, size_
             for (size_t k = 1; k <= phases.size() && f0 * double(k) < TOP_OF_BAND; ++k) {
                 double f = f0 * double(k);
                 phases[k - 1] += TAU * f / rate;
-                s += std::pow(double(k), -SOURCE_TILT) * resonance(v, f) * bandFade(f) *
+                s += std::pow(double(k), -SOURCE_TILT) * resonance(v, f, f0) * bandFade(f) *
                      std::sin(phases[k - 1]);
             }
             double hiss = noise.next();

@@ -232,6 +232,22 @@ TEST(Effects, ANoiseBandHoldsItsLevelAndItsCentre) {
         }
 }
 
+// A hoot gliding down past its vowel's first formant keeps its voice.
+TEST(Effects, AVoiceGlidingPastAFormantKeepsItsLevel) {
+    constexpr double WINDOW = 0.05, STEADY = 8; // seconds, dB
+    Wave w = synthesise(
+        parseRecipes("sound s\nvoice len=0.6 pitch=330,230 vowel=u attack=0.02 release=0.02\n", "r.txt")[0]);
+    int window = int(WINDOW * w.rate);
+    std::vector<double> levels;
+    for (int at = window; at + 2 * window <= w.frames(); at += window) {
+        double sum = 0;
+        for (int n = at; n < at + window; ++n) sum += w.samples[size_t(n)] * w.samples[size_t(n)];
+        levels.push_back(10 * std::log10(sum / window));
+    }
+    auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    EXPECT_LT(*loudest - *quietest, STEADY);
+}
+
 // The committed renders: what the game plays.
 TEST(ShippedSounds, EffectsFitTheMixerAndTheMusicLoopsLongEnough) {
     std::string folder = contentFolder();
