@@ -22,6 +22,8 @@ constexpr float FAST_OVERSHOOT = 1.5f;
 constexpr float BRAKE = 0.4f;
 constexpr float PULL_BACK = -0.3f;
 constexpr float RUBBER_BAND = 3.0f;
+// The fling velocity is given per tick of the main loop.
+constexpr int VELOCITY_MS = MainLoop::TICK_MILLISECONDS;
 
 } // namespace
 
@@ -77,8 +79,8 @@ void Scrollable::_handleDragScroll(com::tallowmere::memory::Reference<CirrowGrap
             if (diff != 0) _lastDragTime = now;
         } else if (MainLoop::isPointerReleased()) {
             if (0 < _offset && _offset < float(maxOffset())) {
-                int dt = now > _lastDragTime ? now - _lastDragTime : now + FRAME_MS - _lastDragTime;
-                _velocity = smoothedVelocity() * FRAME_MS / float(dt);
+                int dt = now > _lastDragTime ? now - _lastDragTime : now + VELOCITY_MS - _lastDragTime;
+                _velocity = smoothedVelocity() * VELOCITY_MS / float(dt);
             } else {
                 _velocity = 0;
             }

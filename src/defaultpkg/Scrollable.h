@@ -18,7 +18,6 @@ public:
     GLORP_FLAG_ONLY_INITIALIZER()
 
     static constexpr int DRAG_THRESHOLD = 5; // a tap may wander this far
-    static constexpr int FRAME_MS = 33;      // the fling velocity is given per this time
 
     virtual int getVisiblePixels() = 0;
     virtual int getTotalPixels() = 0;

@@ -162,21 +162,6 @@ void FlowRules::startBuilding() {
     playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
 }
 
-void FlowRules::clearEffects() {
-    for (int slot = fxType.length() - 1; slot >= 0; --slot) {
-        int type = fxType[slot];
-        if (type >= 1) --effectCount;
-        if (type == MESSAGE_EFFECT) {
-            if (fxPar3[slot] >= 0) fxCoolMessageString[fxPar3[slot]] = nullptr;
-            --fxCoolMessagesRunning;
-            --heavyEffectCount;
-        }
-        fxType[slot] = static_cast<byte>(FREE_EFFECT);
-    }
-    fxRunning = false;
-    portraitDamageEffectCount = 0;
-}
-
 void FlowRules::pauseGame() {
     gameClock->pause();
     gameState = PAUSED;
@@ -289,7 +274,7 @@ void FlowRules::operation(int op) {
         selectedPagePrev = NO_PAGE;
         break;
     case Operation::CLEAR_EFFECTS:
-        clearEffects();
+        emptyEffects();
         break;
     case Operation::SECOND_VOICE_BEFORE:
         switchToSecondaryComment(false);

@@ -38,8 +38,6 @@ struct FlowRules : KeyInput,
     static constexpr int OUTRO_MS = 3000;
     static constexpr int FIRST_GAME_MUSIC = 49;
     static constexpr int GAME_MUSIC_COUNT = 6;
-    static constexpr int FREE_EFFECT = -1; // 255 as a signed byte
-    static constexpr int MESSAGE_EFFECT = 1;
 
     static bool predicate(int p);
     static void operation(int op);
@@ -56,7 +54,6 @@ private:
     static void setCommentCharacter(int character);
     static void enterBuildingChoice();
     static void startBuilding();
-    static void clearEffects();
     static void pauseGame();
     static void afterBuilding();
     static void restartBuilding();

@@ -3,7 +3,6 @@
 #include "defaultpkg/AppMDZQuarn/game/AStar.h"
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/GameStep.h"
-#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
 
 namespace defaultpkg::quarn {
@@ -39,17 +38,17 @@ void Civilians::civilian_setFree(int level, int col, int row) {
     if (slot < 0) return;
     civilian_setFreeSlot(level, slot);
     GameStep::playCivilianFreeSound(slot);
-    for (int i = LevelEnd::EFFECT_SLOTS - 1; i >= 0; --i) {
+    for (int i = EFFECT_SLOTS - 1; i >= 0; --i) {
         if (fxType[i] >= 0) continue;
         ++effectCount;
         fxRoom[i] = level;
-        fxType[i] = FREED_BURST;
+        fxType[i] = FX_FREED_BURST;
         fxPar1[i] = sprite_x[level][slot];
         fxPar2[i] = sprite_y[level][slot];
         fxPar3[i] = 0;
         fxPar4[i] = 0;
         fxPar5[i] = 0;
-        fxStartTime[i] = gameTickAbsolute * TICK_MS;
+        fxStartTime[i] = effectClock();
         fxRunning = true;
         return;
     }

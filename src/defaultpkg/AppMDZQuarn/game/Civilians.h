@@ -8,8 +8,6 @@ namespace defaultpkg::quarn {
 // Civilians: captive in their cells until the hero reaches them, then
 // hopping along their own route to the exit and out of the room.
 struct Civilians : SpriteMovement, Effects {
-    static constexpr int FREED_BURST = 2; // effect type
-    static constexpr int TICK_MS = 33;
     static constexpr int CAPTIVE_ANIMATION_CHANCE = 10; // of 256
     static constexpr int CAPTIVE_HOP_PIXELS = 40;
     static constexpr int WALK_OVER_TICKS = 16;

@@ -19,7 +19,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int TICK_MS = 33;
 constexpr int GAME_MUSIC_FIRST = 49;
 constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
@@ -86,7 +85,7 @@ int GameStep::lateFreedTime() {
 // threat time brings them sooner than its own 2.5 s.
 int GameStep::firstChaserTick() {
     if (!easyMode && threatTime() < SHORT_THREAT_MS) return SHORT_FIRST_CHASER_TICK;
-    return chaserArrivalTime() / TICK_MS;
+    return chaserArrivalTime() / TICK_MILLISECONDS;
 }
 
 int GameStep::chaserArrivalTime() {
@@ -159,7 +158,7 @@ void GameStep::doInitializationsBeforeLevelStart() {
     paintGameStateFade = true;
     lastChaserCreationTime = -1;
     chaser_nextCreationTick = firstChaserTick();
-    LevelEnd::emptyEffects();
+    Effects::emptyEffects();
     gameTick = 0;
     goSoundPlayed = false;
     pathToExitExistsSoundPlayed = false;

@@ -11,7 +11,7 @@
 
 namespace defaultpkg::quarn {
 
-// One game step of 33 ms, the start of a level, the one-time set-up of
+// One game step (a tick of the main loop), the start of a level, the one-time set-up of
 // the game, and the threat time that paces alarms and chasers.
 struct GameStep : SpriteSlots, Application, Persistence, Sound, StateMachine, Camera, Ranking, Widgets {
     static constexpr int LEVEL_START_MESSAGE_MS = 500;

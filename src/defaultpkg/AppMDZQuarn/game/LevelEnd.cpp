@@ -195,14 +195,14 @@ int LevelEnd::fxCreateCoolMsg(int stringId, Reference<String> text, int delayMs,
         if (fxType[i] < 0) slot = i;
     if (textSlot < 0 || slot < 0) return -1;
     fxCoolMessageString[textSlot] = text;
-    fxType[slot] = MESSAGE;
+    fxType[slot] = FX_BANNER;
     fxRoom[slot] = 0;
     fxPar1[slot] = stringId;
     fxPar2[slot] = sound;
     fxPar3[slot] = textSlot;
     fxPar4[slot] = y;
     fxPar5[slot] = bandColour < 0 ? 0 : bandColour;
-    fxStartTime[slot] = delayMs + gameTickAbsolute * TICK_MS;
+    fxStartTime[slot] = delayMs + effectClock();
     ++heavyEffectCount;
     ++effectCount;
     ++fxCoolMessagesRunning;
@@ -257,23 +257,6 @@ void LevelEnd::createChangeFloater(int change, int colour) {
     int id = change >= 0 ? CStrings::RANK_GAIN_LINE : CStrings::RANK_LOSS_LINE;
     fxCoolMessageBurst_addMsg(id, getExpandedString(id, decimal(change < 0 ? -change : change)), NO_SOUND,
                               colour);
-}
-
-void LevelEnd::emptyEffects() {
-    if (!fxType) return;
-    for (int i = EFFECT_SLOTS - 1; i >= 0; --i) {
-        if (fxType[i] > 0) {
-            if (fxType[i] == MESSAGE) {
-                if (fxPar3[i] >= 0) fxCoolMessageString[fxPar3[i]] = nullptr;
-                --fxCoolMessagesRunning;
-                --heavyEffectCount;
-            }
-            --effectCount;
-        }
-        fxType[i] = FREE;
-    }
-    fxRunning = false;
-    portraitDamageEffectCount = 0;
 }
 
 void LevelEnd::initEffects() {

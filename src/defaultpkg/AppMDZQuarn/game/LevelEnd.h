@@ -31,13 +31,9 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
     };
     static constexpr int LEVEL_OVER_TRIGGER = 64;
     static constexpr int GAME_STATE = 33;
-    static constexpr int EFFECT_SLOTS = 16;
     static constexpr int TEXT_SLOTS = 4;
-    static constexpr int MESSAGE = 1;
-    static constexpr int FREE = -1;
     static constexpr int SCREEN_MIDDLE_Y = 384;
     static constexpr int BURST_LINE_DELAY_MS = 800;
-    static constexpr int TICK_MS = 33;
     static constexpr int RESULTS_TOUCH_LIMIT_Y = 676; // the bottom rows keep their own buttons
     static constexpr int PAR_ALLOWANCE_PERCENT = 80;  // of the summed par times, for a building's time
 
@@ -53,7 +49,6 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
     static void fxCoolMessageBurst_clear();
     static void createChangeFloater(int change, int colour);
     static void initEffects();
-    static void emptyEffects();
 
     // Sums over the room's mazes.
     static int roomParSum();

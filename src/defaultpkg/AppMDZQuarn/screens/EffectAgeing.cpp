@@ -4,12 +4,6 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int FREE = -1;
-
-} // namespace
-
 int EffectAgeing::bannerTime(int id) {
     if (id == CStrings::BRIEF_MESSAGE || id == CStrings::LEVEL_START) return 1500;
     if (id >= CStrings::CIVILIANS_LINE && id <= CStrings::DIFFICULTY_LINE) return 3000;
@@ -29,16 +23,6 @@ int64_t EffectAgeing::progressOf(int slot, int now) {
     if (elapsed < 0) return FX_WAITING;
     int duration = displayTime(slot);
     return duration == STAYS ? 0 : (int64_t(elapsed) << 10) / duration;
-}
-
-void EffectAgeing::endEffect(int slot) {
-    if (fxType[slot] == FX_BANNER) {
-        if (fxPar3[slot] >= 0) fxCoolMessageString[fxPar3[slot]] = nullptr;
-        --fxCoolMessagesRunning;
-        --heavyEffectCount;
-    }
-    --effectCount;
-    fxType[slot] = FREE;
 }
 
 void EffectAgeing::ageEffects() {

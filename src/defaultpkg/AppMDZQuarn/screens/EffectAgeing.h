@@ -11,12 +11,9 @@ namespace defaultpkg::quarn {
 // passed on the absolute tick scale, and its end lowers the counts its
 // start raised. The painter ages the pool as it paints it.
 struct EffectAgeing : Effects, Play {
-    static constexpr int TICK_MS = 33;
     static constexpr int STAYS = -1;
     static constexpr int FX_WAITING = -1;
     static constexpr int FULL_PROGRESS = 1024;
-    static constexpr int FX_BANNER = 1;
-    static constexpr int FX_FREED_BURST = 2;
     static constexpr int FX_FREED_BURST_MS = 264;
 
     static void ageEffects();
@@ -28,8 +25,6 @@ struct EffectAgeing : Effects, Play {
     // How far a running effect is at now, in 1/1024 of its time: FX_WAITING
     // before its start, and 0 for ever for a banner that stays.
     static int64_t progressOf(int slot, int now);
-    static void endEffect(int slot);
-    static int effectClock() { return gameTickAbsolute * TICK_MS; }
 };
 
 } // namespace defaultpkg::quarn

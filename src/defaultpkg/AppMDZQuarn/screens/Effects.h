@@ -6,10 +6,15 @@ namespace defaultpkg::quarn {
 
 // The effect slots and the cool messages launched in bursts.
 struct Effects {
+    static constexpr int EFFECT_SLOTS = 16;
     static constexpr int BURST_SIZE = 4;
+    // What a slot holds.
+    static constexpr int FX_FREE = -1;
+    static constexpr int FX_BANNER = 1;
+    static constexpr int FX_FREED_BURST = 2;
 
-    static inline ArrayReference<int> fxRoom;  // the slots exist once the effects are set up
-    static inline ArrayReference<byte> fxType; // -1 free
+    static inline ArrayReference<int> fxRoom; // the slots exist once the effects are set up
+    static inline ArrayReference<byte> fxType;
     static inline ArrayReference<int> fxStartTime;
     static inline ArrayReference<int> fxPar1;
     static inline ArrayReference<int> fxPar2;
@@ -29,6 +34,13 @@ struct Effects {
     static inline ArrayReference<int> fxCoolMessageBurst_bgColor;
 
     static void startEffects();
+    // Frees a running effect's slot and lowers the counts its start raised;
+    // a banner lets go of its text.
+    static void endEffect(int slot);
+    // Ends every running effect, those that would stay included.
+    static void emptyEffects();
+    // Effects are timed in ms on the absolute tick scale.
+    static int effectClock();
     static void releaseHandles() {
         setNull(fxRoom, fxType, fxStartTime, fxPar1, fxPar2, fxPar3, fxPar4, fxPar5, fxCoolMessageString,
                 fxCoolMessageBurst_messages, fxCoolMessageBurst_stringId, fxCoolMessageBurst_soundFX,

@@ -145,9 +145,7 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static void sprite_paintZorbitTargetForeground(Graphics g, int level, int slot, int x, int y);
 
     // The effect pool, painted then aged.
-    static constexpr int EFFECT_SLOTS = 16;
     static constexpr int FULL_PROGRESS = EffectAgeing::FULL_PROGRESS;
-    static constexpr int TICK_MS = EffectAgeing::TICK_MS;
     static constexpr int BANNER_FONT = 1;
     static constexpr int BANNER_ALPHA = 0xBB;
     static constexpr int BLACK_BANNER_ALPHA = 0x88;

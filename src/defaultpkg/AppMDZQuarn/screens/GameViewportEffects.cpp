@@ -6,8 +6,8 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int BANNER = EffectAgeing::FX_BANNER;
-constexpr int FREED_BURST = EffectAgeing::FX_FREED_BURST;
+constexpr int BANNER = Effects::FX_BANNER;
+constexpr int FREED_BURST = Effects::FX_FREED_BURST;
 constexpr int TEXT_SLOTS = Effects::BURST_SIZE;
 constexpr int BAND_HEIGHT_PERCENT = 150;
 constexpr int SLIDE_SCALE = 512000; // half the progress scale, times a second
@@ -31,7 +31,7 @@ int GameViewport::bannerSlideEnd(int stringId) {
 
 void GameViewport::paintFx(Graphics g) {
     if (!fxType) return;
-    int now = EffectAgeing::effectClock();
+    int now = effectClock();
     for (int slot = EFFECT_SLOTS - 1; slot >= 0; --slot) {
         if (fxType[slot] <= 0) continue;
         int64_t progress = EffectAgeing::progressOf(slot, now);
@@ -39,7 +39,7 @@ void GameViewport::paintFx(Graphics g) {
         if (progress < FULL_PROGRESS)
             paintFx(g, int(progress), slot);
         else
-            EffectAgeing::endEffect(slot);
+            endEffect(slot);
     }
 }
 

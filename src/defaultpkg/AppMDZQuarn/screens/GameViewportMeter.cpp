@@ -155,7 +155,7 @@ int GameViewport::pipeOffset(int hidden) {
         int64_t due = chaserArrivalTime();
         int64_t now = gameTime();
         if (now > due - PIPE_EARLY_MS) {
-            int w = int((now - due) / TICK_MS);
+            int w = int((now - due) / TICK_MILLISECONDS);
             return outBy(w > PIPE_SLIDE_TICKS - 1
                              ? 0
                              : ((w * QUARTER_TURN) / PIPE_SLIDE_TICKS + 3 * QUARTER_TURN) & 511);

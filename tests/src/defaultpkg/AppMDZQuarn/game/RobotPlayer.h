@@ -14,7 +14,7 @@ class RobotPlayer {
 public:
     using Game = defaultpkg::AppMDZQuarn;
     using Cell = std::pair<int, int>;
-    static constexpr int TICK_MS = 33;
+    static constexpr int TICK_MS = Game::TICK_MILLISECONDS;
     static constexpr int GAME_STATE = 33;
 
     // Enters the game state as its operations do: room built, clocks on.

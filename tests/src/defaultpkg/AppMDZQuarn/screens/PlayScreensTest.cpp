@@ -140,6 +140,14 @@ TEST_F(PlayScreens, AnEndedEffectLowersEveryCountItsStartRaised) {
     Game::paintFx(g);
     EXPECT_EQ(Game::effectCount, 1) << "only the dead-end banner stays";
     EXPECT_EQ(Game::fxCoolMessagesRunning, 1);
+
+    Game::emptyEffects(); // ends the banner that stays as well
+    EXPECT_EQ(Game::effectCount, 0);
+    EXPECT_EQ(Game::heavyEffectCount, 0);
+    EXPECT_EQ(Game::fxCoolMessagesRunning, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(Game::fxCoolMessageString[i]) << i;
+    for (int slot = 0; slot < Game::EFFECT_SLOTS; ++slot)
+        EXPECT_EQ(Game::fxType[slot], Game::FX_FREE) << slot;
 }
 
 // A banner sounds on the first frame that paints it, once, even when its
