@@ -22,6 +22,7 @@ constexpr int MIN_SHEET_SIDE = 32;
 // Colours of the reduction, leaving room for the transparent twins.
 constexpr int QUANTISED_COLOURS = 192;
 constexpr int PALETTE_LIMIT = 256;
+static_assert(QUANTISED_COLOURS < PALETTE_LIMIT, "the visible colours always have entries of their own");
 constexpr int HEADER_BYTES_OUTFITS = 3, HEADER_BYTES_PALETTES = 3, HEADER_BYTES_IMAGES = 5;
 
 struct Slot {
@@ -262,28 +263,42 @@ Indexed quantise(const Picture& picture, const std::string& file) {
     }
 
     // Transparent pixels keep the bled colour through a twin entry of alpha
-    // 0, so filtering at an edge blends toward the edge's own colour.
+    // 0, so filtering at an edge blends toward the edge's own colour. The
+    // visible colours take their entries first, and twins that find the
+    // palette full share the nearest clear entry, so a clear pixel never
+    // shows a colour.
     Indexed out;
     std::unordered_map<std::uint32_t, std::uint8_t> entryOf;
-    auto entry = [&](std::uint32_t argb) {
-        auto found = entryOf.find(argb);
-        if (found != entryOf.end()) return found->second;
-        if (out.palette.size() < PALETTE_LIMIT) {
-            out.palette.push_back(argb);
-            return entryOf[argb] = static_cast<std::uint8_t>(out.palette.size() - 1);
-        }
-        std::size_t best = 0;
-        for (std::size_t k = 1; k < out.palette.size(); ++k)
-            if (channelDistance(out.palette[k], argb) < channelDistance(out.palette[best], argb)) best = k;
-        return entryOf[argb] = static_cast<std::uint8_t>(best);
+    auto addEntry = [&](std::uint32_t argb) {
+        out.palette.push_back(argb);
+        return entryOf[argb] = static_cast<std::uint8_t>(out.palette.size() - 1);
     };
-    std::unordered_map<std::uint32_t, std::uint32_t> twinOf;
-    out.indexes.resize(mapped.size());
-    for (std::size_t i = 0; i < mapped.size(); ++i) {
-        if (alphaOf(picture.argb[i]) != 0) {
-            out.indexes[i] = entry(reduced[mapped[i]]);
-            continue;
+    auto visibleEntry = [&](std::uint32_t argb) {
+        auto found = entryOf.find(argb);
+        return found != entryOf.end() ? found->second : addEntry(argb);
+    };
+    auto twinEntry = [&](std::uint32_t rgb) {
+        auto found = entryOf.find(rgb);
+        if (found != entryOf.end()) return found->second;
+        if (out.palette.size() < PALETTE_LIMIT) return addEntry(rgb);
+        std::size_t best = 0;
+        std::uint32_t bestDistance = UINT32_MAX;
+        for (std::size_t k = 0; k < out.palette.size(); ++k) {
+            if (alphaOf(out.palette[k]) != 0) continue;
+            std::uint32_t d = channelDistance(out.palette[k], rgb);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = k;
+            }
         }
+        return entryOf[rgb] = static_cast<std::uint8_t>(best);
+    };
+    out.indexes.resize(mapped.size());
+    for (std::size_t i = 0; i < mapped.size(); ++i)
+        if (alphaOf(picture.argb[i]) != 0) out.indexes[i] = visibleEntry(reduced[mapped[i]]);
+    std::unordered_map<std::uint32_t, std::uint32_t> twinOf;
+    for (std::size_t i = 0; i < mapped.size(); ++i) {
+        if (alphaOf(picture.argb[i]) != 0) continue;
         std::uint32_t rgb = picture.argb[i] & 0x00FFFFFFu;
         auto twin = twinOf.find(rgb);
         if (twin == twinOf.end()) {
@@ -299,7 +314,7 @@ Indexed quantise(const Picture& picture, const std::string& file) {
             }
             twin = twinOf.emplace(rgb, reduced.empty() ? 0u : reduced[best] & 0x00FFFFFFu).first;
         }
-        out.indexes[i] = entry(twin->second);
+        out.indexes[i] = twinEntry(twin->second);
     }
     return out;
 }

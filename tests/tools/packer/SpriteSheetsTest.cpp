@@ -91,6 +91,24 @@ TEST(SpriteSheets, AColourVariantSharesThePixelsAndHasItsOwnPalette) {
     EXPECT_EQ(d.pixel(blue.image, blue.x + 1, blue.y + 1), BLUE);
 }
 
+// A row of dark blues, then light yellows, over clear rows: the clear twins
+// of the blues fill the palette, and a yellow's twin lies nearer its own
+// visible yellow than any clear entry.
+TEST(SpriteSheets, ClearPixelsStayClearWhenThePaletteIsFull) {
+    constexpr int COLOURS = 256, ROWS = 3, BLUES = 128;
+    Picture p(COLOURS, ROWS);
+    for (int x = 0; x < COLOURS; ++x)
+        p.at(x, 0) = (x < BLUES ? 0xFF000000u : 0xFFFFFF00u) | static_cast<std::uint32_t>(x);
+    bleed(p);
+    Indexed reduced = quantise(p, "test.toml");
+    ASSERT_EQ(reduced.palette.size(), 256u);
+    for (int y = 0; y < ROWS; ++y)
+        for (int x = 0; x < COLOURS; ++x) {
+            std::uint32_t shown = reduced.palette[reduced.indexes[static_cast<std::size_t>(y * COLOURS + x)]];
+            EXPECT_EQ(alphaOf(shown) != 0, y == 0) << x << ", " << y;
+        }
+}
+
 TEST(SpriteSheets, TransformedFramesAreOffsetInTheTurnedTile) {
     struct Case {
         int transform, dx, dy;
