@@ -269,7 +269,7 @@ void RankChart::fadeStatisticsFrame(int duration, int kind, int withChart, bool 
 }
 
 void RankChart::paintState_FadeOutToDisplayRankings2() {
-    paintScreen_Game(IN_GAME, WHITE_COVER);
+    paintScreen_Game(IN_GAME, PLAIN_COVER);
     postDoneAfter(IRIS_MS);
 }
 

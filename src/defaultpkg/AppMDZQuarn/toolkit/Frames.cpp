@@ -160,7 +160,7 @@ void Frames::drawRoundedFill(int rgb) {
 
 void Frames::paintProgressBar(int delay) {
     CirrowGraphics& g = facade();
-    g.fillElement(WHITE);
+    g.fillElement(DUSK);
     int wait = delay < 0 ? SPINNER_DELAY : delay;
     if (FlowRules::timeInState() <= wait) return;
     if (!getOutfit(SPINNER_BACK)->isCurrentlyLoaded() || !getOutfit(SPINNER_FRONT)->isCurrentlyLoaded())

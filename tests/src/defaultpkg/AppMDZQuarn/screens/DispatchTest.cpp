@@ -7,6 +7,7 @@ using Game = defaultpkg::AppMDZQuarn;
 
 constexpr uint32_t MARK = 0x123456;
 constexpr uint32_t WHITE = 0xFFFFFF;
+constexpr uint32_t DUSK = Game::DUSK;
 
 class Dispatch : public ScreenFixture {};
 
@@ -58,16 +59,16 @@ protected:
     }
 };
 
-TEST_F(IrisShade, ClosesToWhiteAndOpensToNothing) {
+TEST_F(IrisShade, ClosesToDuskAndOpensToNothing) {
     struct Case {
         int type, ms;
         uint32_t centre, corner;
     };
     const Case cases[] = {
-        {Game::IRIS_CLOSES, 0, MARK, WHITE},     {Game::IRIS_CLOSES, 500, WHITE, WHITE},
-        {Game::IRIS_CLOSES, 4000, WHITE, WHITE}, {Game::IRIS_OPENS, 0, WHITE, WHITE},
-        {Game::IRIS_OPENS, 499, MARK, WHITE},    {Game::IRIS_OPENS, 500, MARK, MARK},
-        {Game::WHITE_COVER, 0, WHITE, WHITE},    {Game::NO_SHADE, 0, MARK, MARK},
+        {Game::IRIS_CLOSES, 0, MARK, DUSK},    {Game::IRIS_CLOSES, 500, DUSK, DUSK},
+        {Game::IRIS_CLOSES, 4000, DUSK, DUSK}, {Game::IRIS_OPENS, 0, DUSK, DUSK},
+        {Game::IRIS_OPENS, 499, MARK, DUSK},   {Game::IRIS_OPENS, 500, MARK, MARK},
+        {Game::PLAIN_COVER, 0, DUSK, DUSK},    {Game::NO_SHADE, 0, MARK, MARK},
     };
     for (const Case& c : cases) {
         enterState(65, 0);

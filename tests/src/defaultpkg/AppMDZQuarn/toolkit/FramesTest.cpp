@@ -213,7 +213,7 @@ TEST_F(FramesTest, SpinnerWaitsForItsDelayAndSmallShapes) {
     g->exitElement();
     Game::_drawCustomOutfit(1, g, 800, 0, 20, 20, 3);
     drawPending();
-    EXPECT_EQ(pixel(100, 100), 0xFFFFFF);
+    EXPECT_EQ(pixel(100, 100), uint32_t(Game::DUSK));
     EXPECT_EQ(pixel(400, 100), YELLOW);
     EXPECT_EQ(pixel(600, 0), BLACK);
     EXPECT_EQ(pixel(601, 0), GREEN);
