@@ -2,7 +2,9 @@
 
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
+#include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/CirrowGraphics.h"
 #include "java/lang/StringBuffer.h"
 
@@ -17,12 +19,30 @@ constexpr char16_t SPACE = u' ';
 constexpr char16_t HYPHEN = u'-';
 constexpr char16_t VISIBLE_HYPHEN = 0xF006;
 constexpr char16_t NO_BREAK_SPACE = 0xF009;
-constexpr int NO_TABLE = -1;
 constexpr int BYTE_NO_VALUE = 255;
+constexpr int PAGE_COUNT_BYTES = 2;
+constexpr int TABLE_COUNT_BYTES = 1;
+constexpr int PAGE_LENGTH_BYTES = 1;
+constexpr int PAGE_FIRST_SLOT_BYTES = 1;
+const char* const PAGE_OVERRUN = "filling a character page past its last slot";
+
+void requireFontBytes(int offset, int count, int end) {
+    quarn::requireResourceEnd(quarn::Text::_FONTS_RESOURCE_NAME_PREFIX, offset + count, end);
+}
 
 template <class Pages>
 Pages tableAt(const com::tallowmere::memory::ArrayReference<Pages>& tables, int index) {
-    return index == NO_TABLE ? Pages() : tables[index];
+    return index == BitmapFontData::NO_TABLE ? Pages() : tables[index];
+}
+
+template <class Pages>
+bool holdsTable(const com::tallowmere::memory::ArrayReference<Pages>& tables, int index) {
+    return index >= 0 && index < tables.length();
+}
+
+bool holdsOutfit(int id) {
+    const auto& outfits = quarn::Images::_outfits;
+    return outfits && id >= 0 && id < outfits.length() && outfits[id];
 }
 
 template <class Pages>
@@ -34,19 +54,29 @@ int pageValue(const Pages& table, char16_t ch) {
 }
 
 // A page entry is its slot count alone when empty, else the first slot and
-// the values of the slots from there; the other slots hold no value.
+// the values of the slots from there; the other slots hold no value. Every
+// page takes at least its count byte, so a page count beyond the bytes left
+// is refused before anything is made for it.
 template <class Value>
 int readPages(com::tallowmere::memory::ArrayReference<com::tallowmere::memory::ArrayReference<Value>>& table,
-              int offset, Value noValue) {
+              int offset, int end, Value noValue) {
     com::tallowmere::memory::ArrayReference<char> b = Resources::resourceBuffer;
+    requireFontBytes(offset, PAGE_COUNT_BYTES, end);
     int pageCount = Resources::readShort(b, offset);
-    offset += 2;
+    offset += PAGE_COUNT_BYTES;
     if (pageCount <= 0) return offset;
+    requireFontBytes(offset, pageCount * PAGE_LENGTH_BYTES, end);
     table = new Array<com::tallowmere::memory::ArrayReference<Value>>(pageCount);
     for (int page = 0; page < pageCount; ++page) {
-        int length = Resources::readUnsignedByte(b, offset++);
+        requireFontBytes(offset, PAGE_LENGTH_BYTES, end);
+        int length = Resources::readUnsignedByte(b, offset);
+        offset += PAGE_LENGTH_BYTES;
         if (length == 0) continue;
-        int first = Resources::readUnsignedByte(b, offset++);
+        requireFontBytes(offset, PAGE_FIRST_SLOT_BYTES + length * int(sizeof(Value)), end);
+        int first = Resources::readUnsignedByte(b, offset);
+        offset += PAGE_FIRST_SLOT_BYTES;
+        if (first + length > BitmapFontData::PAGE_SLOTS)
+            quarn::endForBrokenResource(quarn::Text::_FONTS_RESOURCE_NAME_PREFIX, PAGE_OVERRUN);
         com::tallowmere::memory::ArrayReference<Value> slots = new Array<Value>(BitmapFontData::PAGE_SLOTS);
         for (int slot = 0; slot < BitmapFontData::PAGE_SLOTS; ++slot) slots[slot] = noValue;
         for (int k = 0; k < length; ++k) {
@@ -88,30 +118,44 @@ FontData::Reference<FontData> BitmapFontData::_createBitmapFont(
                               accentOffsetTableIndex);
 }
 
-int BitmapFontData::_readCharacterData(ArrayReference<BytePages> tables, int index, int offset) {
-    return readPages<char>(tables[index], offset, char(BYTE_NO_VALUE));
+int BitmapFontData::_readCharacterData(ArrayReference<BytePages> tables, int index, int offset, int end) {
+    return readPages<char>(tables[index], offset, end, char(BYTE_NO_VALUE));
 }
 
-int BitmapFontData::_readCharacterData(ArrayReference<ShortPages> tables, int index, int offset) {
-    return readPages<int16_t>(tables[index], offset, int16_t(NO_VALUE));
+int BitmapFontData::_readCharacterData(ArrayReference<ShortPages> tables, int index, int offset, int end) {
+    return readPages<int16_t>(tables[index], offset, end, int16_t(NO_VALUE));
 }
 
-int BitmapFontData::_loadBitmapFontData(int offset) {
+int BitmapFontData::_loadBitmapFontData(int offset, int end) {
     ArrayReference<char> b = Resources::resourceBuffer;
-    int pairs = Resources::readUnsignedByte(b, offset++);
+    requireFontBytes(offset, TABLE_COUNT_BYTES, end);
+    int pairs = Resources::readUnsignedByte(b, offset);
+    offset += TABLE_COUNT_BYTES;
     _charGlyphs = new Array<BytePages>(pairs);
     _charAccents = new Array<BytePages>(pairs);
     for (int i = 0; i < pairs; ++i) {
-        offset = _readCharacterData(_charGlyphs, i, offset);
-        offset = _readCharacterData(_charAccents, i, offset);
+        offset = _readCharacterData(_charGlyphs, i, offset, end);
+        offset = _readCharacterData(_charAccents, i, offset, end);
     }
-    int widths = Resources::readByte(b, offset++);
+    requireFontBytes(offset, TABLE_COUNT_BYTES, end);
+    int widths = Resources::readByte(b, offset);
+    offset += TABLE_COUNT_BYTES;
     _charWidths = new Array<BytePages>(widths > 0 ? widths : 0);
-    for (int i = 0; i < widths; ++i) offset = _readCharacterData(_charWidths, i, offset);
-    int accentOffsets = Resources::readByte(b, offset++);
+    for (int i = 0; i < widths; ++i) offset = _readCharacterData(_charWidths, i, offset, end);
+    requireFontBytes(offset, TABLE_COUNT_BYTES, end);
+    int accentOffsets = Resources::readByte(b, offset);
+    offset += TABLE_COUNT_BYTES;
     _charAccentOffsets = new Array<ShortPages>(accentOffsets > 0 ? accentOffsets : 0);
-    for (int i = 0; i < accentOffsets; ++i) offset = _readCharacterData(_charAccentOffsets, i, offset);
+    for (int i = 0; i < accentOffsets; ++i) offset = _readCharacterData(_charAccentOffsets, i, offset, end);
     return offset;
+}
+
+bool BitmapFontData::_namesHeldData(int glyphOutfitId, int accentOutfitId, int glyphTableIndex,
+                                    int widthTableIndex, int accentTableIndex, int accentOffsetTableIndex) {
+    return holdsOutfit(glyphOutfitId) && (accentOutfitId < 0 || holdsOutfit(accentOutfitId)) &&
+           holdsTable(_charGlyphs, glyphTableIndex) && holdsTable(_charWidths, widthTableIndex) &&
+           (accentTableIndex == NO_TABLE || holdsTable(_charAccents, accentTableIndex)) &&
+           (accentOffsetTableIndex == NO_TABLE || holdsTable(_charAccentOffsets, accentOffsetTableIndex));
 }
 
 int BitmapFontData::valueOf(const BytePages& table, char16_t ch) {

@@ -21,6 +21,7 @@ public:
     static constexpr int RECORD_BYTES = 18;
     static constexpr int PAGE_SLOTS = 64;
     static constexpr int NO_VALUE = -1; // 255 in a byte page
+    static constexpr int NO_TABLE = -1;
     static constexpr int MISSING_GLYPH_RED = 192;
     static constexpr int MISSING_GLYPH_PULSE = 64;
 
@@ -36,9 +37,16 @@ public:
                                                  int glyphTableIndex, int widthTableIndex,
                                                  int accentTableIndex, int accentOffsetTableIndex);
     // The table part of the font resource; the offset after the last table.
-    static int _loadBitmapFontData(int offset);
-    static int _readCharacterData(ArrayReference<BytePages> tables, int index, int offset);
-    static int _readCharacterData(ArrayReference<ShortPages> tables, int index, int offset);
+    // The readers stop the game at a table that would run past `end`, the
+    // length of the resource.
+    static int _loadBitmapFontData(int offset, int end);
+    static int _readCharacterData(ArrayReference<BytePages> tables, int index, int offset, int end);
+    static int _readCharacterData(ArrayReference<ShortPages> tables, int index, int offset, int end);
+    // Whether a font record's table indexes and outfit ids name what is
+    // there: glyph and width tables always, the other two unless NO_TABLE,
+    // and the accent outfit unless negative.
+    static bool _namesHeldData(int glyphOutfitId, int accentOutfitId, int glyphTableIndex,
+                               int widthTableIndex, int accentTableIndex, int accentOffsetTableIndex);
     // The value of a character in a page table, NO_VALUE when it has none.
     static int valueOf(const BytePages& table, char16_t ch);
     static int valueOf(const ShortPages& table, char16_t ch);

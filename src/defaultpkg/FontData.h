@@ -34,8 +34,10 @@ public:
     // Draws every layer of one character at (x, y), the topmost first.
     void drawChar(Reference<CirrowGraphics> g, int x, int y, char16_t ch);
     // Reads count font records into entries 0 to count - 1; the offset after them.
+    // A record that runs past `end`, the length of the resource, or names a
+    // table or outfit that is not there stops the game.
     static int _readFontData(com::tallowmere::memory::ArrayReference<Reference<FontData>> fonts, int count,
-                             int offset);
+                             int offset, int end);
 
     static inline Reference<CharacterIterator> _ci;
     static inline bool __initialized = false;

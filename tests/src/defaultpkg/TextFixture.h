@@ -91,7 +91,12 @@ protected:
         bundle.write("images", images);
     }
 
-    void writeFonts() {
+    void writeFonts() { bundle.write("fnt", fontFile()); }
+
+    // The tables from offset 3, a byte that is not read, then from
+    // FIRST_FONT_RECORD the six records: 18 bytes, 1, 18, 1, 1, 1.
+    static constexpr int FIRST_FONT_RECORD = 157;
+    static Bytes fontFile() {
         Bytes fnt;
         fnt.zeros(3).u8(1);
         // Glyphs: '-' frame 1 on page 0; 'A' to 'z' frame 0 and '~' 200 on page 1.
@@ -114,7 +119,7 @@ protected:
         fnt.u8(1);
         bitmap(0, 1);
         fnt.u8(1).u8(1).u8(1);
-        bundle.write("fnt", fnt);
+        return fnt;
     }
 
     void writeStyles() {

@@ -69,6 +69,10 @@ void endForBrokenResource(const Reference<String>& name, const char* problem) {
     std::exit(EXIT_FAILURE);
 }
 
+void requireResourceEnd(const Reference<String>& name, int end, int length) {
+    if (end > length) endForBrokenResource(name, CUT_SHORT);
+}
+
 int loadRequiredResource(const Reference<String>& name) {
     Reference<java::io::InputStream> in = openOrEnd(name);
     int count = in->read(Resources::resourceBuffer, 0, Resources::RESOURCE_BUFFER_SIZE);

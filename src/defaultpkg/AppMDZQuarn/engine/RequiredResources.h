@@ -13,6 +13,10 @@ inline constexpr const char* CUT_SHORT = "cut short";
 // before anything could be saved over the player's records.
 [[noreturn]] void endForBrokenResource(const Reference<String>& name, const char* problem);
 
+// For readers of a resource read whole: ends the game as for a cut file
+// when a part that reaches `end` lies past the `length` bytes read.
+void requireResourceEnd(const Reference<String>& name, int end, int length);
+
 // Reads a resource the game needs whole into the resource buffer and gives
 // its length; ends the game when the bundle lacks it.
 int loadRequiredResource(const Reference<String>& name);

@@ -18,9 +18,9 @@ constexpr int WHITE = 0xFFFFFF;
 // The byte between the tables and the records is not read: there are
 // always six records.
 void Fonts::_initFontSupport() {
-    Resources::loadResourceToResourceBuffer(_FONTS_RESOURCE_NAME_PREFIX);
-    int offset = BitmapFontData::_loadBitmapFontData(FONT_RESOURCE_HEADER_BYTES);
-    FontData::_readFontData(_fonts, BITMAP_FONT_COUNT, offset + 1);
+    int length = Resources::loadResourceToResourceBuffer(_FONTS_RESOURCE_NAME_PREFIX);
+    int offset = BitmapFontData::_loadBitmapFontData(FONT_RESOURCE_HEADER_BYTES, length);
+    FontData::_readFontData(_fonts, BITMAP_FONT_COUNT, offset + RECORD_COUNT_BYTES, length);
 }
 
 void Fonts::_initDefaultSystemFont() {
@@ -36,10 +36,10 @@ void Fonts::_initDefaultSystemFont() {
 void Fonts::_initStyleSupport() {
     int length = loadRequiredResource(_STYLES_RESOURCE_NAME);
     ArrayReference<byte> b = Resources::resourceBuffer;
-    if (length <= STYLES_RESOURCE_HEADER_BYTES) endForBrokenResource(_STYLES_RESOURCE_NAME, "cut short");
+    requireResourceEnd(_STYLES_RESOURCE_NAME, STYLES_RESOURCE_HEADER_BYTES + 1, length);
     int count = Resources::readUnsignedByte(b, STYLES_RESOURCE_HEADER_BYTES);
-    if (STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * count > length)
-        endForBrokenResource(_STYLES_RESOURCE_NAME, "cut short");
+    requireResourceEnd(_STYLES_RESOURCE_NAME, STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * count,
+                       length);
     _styleData = newArray<byte>((count + 1) * STYLE_BYTES);
     _styleCallbacks = newArray<byte>(count + 1);
     for (int style = 0; style < count; ++style) {

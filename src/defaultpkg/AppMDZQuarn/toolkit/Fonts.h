@@ -8,6 +8,7 @@ namespace defaultpkg::quarn {
 // line spacing and tab size a paragraph or word is laid out in.
 struct Fonts : Text {
     static constexpr int FONT_RESOURCE_HEADER_BYTES = 3;
+    static constexpr int RECORD_COUNT_BYTES = 1; // not read
     static constexpr int BITMAP_FONT_COUNT = 6;
     static constexpr int SYSTEM_FONT_BLACK = FontNames::SYSTEM_BLACK;
     static constexpr int SYSTEM_FONT_WHITE = FontNames::SYSTEM_WHITE;

@@ -29,6 +29,43 @@ TEST_F(FontsTest, ResourceFillsTheTableAndSkipsOtherRecordKinds) {
     EXPECT_EQ(BitmapFontData::valueOf(font.glyphTable, u'~'), 200 - 256);
 }
 
+using FontsDeathTest = FontsTest;
+
+TEST_F(FontsDeathTest, ACutOrLyingFontFileEndsTheGameNamingIt) {
+    const std::vector<uint8_t> whole = fontFile().data;
+    // Before the table count, inside a page count, a page without its
+    // values, the accent table's count, the records, inside the first and
+    // before the last.
+    for (size_t kept : {3, 5, 8, 74, 156, 170, int(whole.size()) - 1}) {
+        glorp_test::Bytes cut;
+        cut.data.assign(whole.begin(), whole.begin() + long(kept));
+        bundle.write("fnt", cut);
+        EXPECT_EXIT(Game::_initFontSupport(), testing::ExitedWithCode(EXIT_FAILURE), "/fnt is cut short")
+            << kept;
+    }
+    struct Lie {
+        int at;
+        uint8_t value;
+        const char* problem;
+    };
+    const int glyphTable = FIRST_FONT_RECORD + 14, glyphOutfit = FIRST_FONT_RECORD + 7;
+    const int accentTable = FIRST_FONT_RECORD + 16;
+    const Lie lies[] = {
+        {4, 0x7F, "/fnt is cut short"},                                 // more glyph pages than bytes left
+        {10, 2, "/fnt is filling a character page past its last slot"}, // slots 2 to 64
+        {glyphTable, 1, "/fnt is naming a table or an outfit it does not hold"},
+        {accentTable, 0xFE, "/fnt is naming a table or an outfit it does not hold"},
+        {glyphOutfit, 9, "/fnt is naming a table or an outfit it does not hold"},
+    };
+    for (const Lie& lie : lies) {
+        glorp_test::Bytes lying;
+        lying.data = whole;
+        lying.data[size_t(lie.at)] = lie.value;
+        bundle.write("fnt", lying);
+        EXPECT_EXIT(Game::_initFontSupport(), testing::ExitedWithCode(EXIT_FAILURE), lie.problem) << lie.at;
+    }
+}
+
 TEST_F(FontsTest, StylesReadUnsignedAndStyleThirteenTakesTheExplicitFont) {
     EXPECT_EQ(Game::getTopPadding(DEFAULT), 4);
     EXPECT_EQ(Game::getLeftPadding(DEFAULT), 3);
