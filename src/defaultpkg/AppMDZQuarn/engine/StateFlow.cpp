@@ -31,44 +31,53 @@ struct CommandMask {
     std::initializer_list<int> commands;
 };
 
+using S = CStates;
+using C = CCommands;
+
 // The commands each state may offer; states not listed offer none.
 const CommandMask COMMAND_MASKS[] = {
-    {2, {7}},
-    {3, {7}},
-    {4, {6, 7, 17, 28, 29, 30, 43}},
-    {5, {6, 16, 17, 25, 26, 28, 29, 40, 44}},
-    {6, {3, 4}},
-    {7, {0}},
-    {8, {3, 4}},
-    {14, {6, 7}},
-    {15, {7}},
-    {18, {0}},
-    {19, {3, 7}},
-    {22, {0}},
-    {24, {22}},
-    {27, {0}},
-    {28, {0}},
-    {29, {6, 31, 32, 33, 34, 35, 38, 40, 41}},
-    {33, {10, 12}},
-    {39, {23, 24}},
-    {40, {3, 4}},
-    {41, {3, 4}},
-    {44, {21}},
-    {50, {22}},
-    {54, {7}},
-    {62, {7}},
-    {63, {7}},
-    {66, {0}},
-    {77, {3, 4}},
-    {80, {0}},
-    {88, {3, 4}},
-    {91, {3, 4}},
-    {92, {0}},
-    {101, {0}},
-    {108, {0}},
-    {112, {57}},
-    {113, {52, 57}},
-    {114, {57}},
+    {S::ABOUT, {C::BACK}},
+    {S::ABOUT_PAGE_TURN, {C::BACK}},
+    {S::OPTIONS, {C::SELECT, C::BACK, C::PAUSE_HELP, C::MUSIC, C::EFFECTS, C::EASY_MODE, C::RESET}},
+    {S::PAUSE_MENU,
+     {C::SELECT, C::RESUME, C::PAUSE_HELP, C::RESTART, C::QUIT, C::MUSIC, C::EFFECTS, C::WITHHELD_MENU_ITEM,
+      C::WITHHELD_PAUSE_ITEM}},
+    {S::MORE_GAMES_QUESTION, {C::YES, C::NO}},
+    {S::MORE_GAMES_NOTICE, {C::OK}},
+    {S::MORE_GAMES_QUESTION_2, {C::YES, C::NO}},
+    {S::CHOICE, {C::SELECT, C::BACK}},
+    {S::CHOICE_PAGE_TURN, {C::BACK}},
+    {S::CHOICE_HELP, {C::OK}},
+    {S::CHOICE_CONFIRM, {C::YES, C::BACK}},
+    {S::CHOICE_SECOND_VOICE, {C::OK}},
+    {S::BUILDING_COMMENT, {C::CONTINUE}},
+    {S::COMMENT_AT_REST, {C::OK}},
+    {S::RANKING_COMMENT, {C::OK}},
+    {S::MAIN_MENU,
+     {C::SELECT, C::PLAY, C::RANKINGS, C::OPTIONS, C::HELP, C::ABOUT, C::MORE_GAMES, C::WITHHELD_MENU_ITEM,
+      C::EXIT}},
+    // Command 10 has no name, label or transition; the game offers it all the same.
+    {S::GAME, {10, C::PAUSE}},
+    {S::RETRY_OR_GIVE_UP, {C::RETRY, C::GIVE_UP}},
+    {S::ABANDON_QUESTION, {C::YES, C::NO}},
+    {S::FAILURE_QUESTION, {C::YES, C::NO}},
+    {S::SUCCESS_CLOSE, {C::SKIP}},
+    {S::RANKS_AFTER_BUILDING, {C::CONTINUE}},
+    {S::MENU_RANKS, {C::BACK}},
+    {S::HELP, {C::BACK}},
+    {S::HELP_PAGE_TURN, {C::BACK}},
+    {S::MORE_GAMES_UNAVAILABLE, {C::OK}},
+    {S::RESET_QUESTION, {C::YES, C::NO}},
+    {S::EASY_MODE_EXPLAINED, {C::OK}},
+    {S::RESTART_QUESTION, {C::YES, C::NO}},
+    {S::QUIT_QUESTION, {C::YES, C::NO}},
+    // State 92 has no name: the flow never enters it and nothing paints it.
+    {92, {C::OK}},
+    {S::SETTINGS_NOT_SAVED, {C::OK}},
+    {S::PROGRESS_NOT_SAVED, {C::OK}},
+    {S::START_3, {C::PLATFORM_EXIT}},
+    {S::SPLASHES, {C::SPLASHES_DONE, C::PLATFORM_EXIT}},
+    {S::SPLASHES_SHOWN, {C::PLATFORM_EXIT}},
 };
 
 } // namespace
@@ -141,16 +150,20 @@ void StateFlow::quit() {
     app->notifyDestroyed();
 }
 
-void StateFlow::goBack() {
-    int old = _currentState;
-    int parent = _lastState[old];
-    _lastState[old] = CStates::NONE;
+void StateFlow::moveTo(int state) {
+    int from = _currentState;
     _inTransition = true;
     exitCurrentState();
-    _currentState = parent;
+    _currentState = state;
     enterCurrentState();
     _inTransition = false;
-    if (parent != old) _fullRepaintInternal = true;
+    if (state != from) _fullRepaintInternal = true;
+}
+
+void StateFlow::goBack() {
+    int parent = _lastState[_currentState];
+    _lastState[_currentState] = CStates::NONE;
+    moveTo(parent);
 }
 
 void StateFlow::unwindBackChain(int from, int to) {
@@ -168,12 +181,7 @@ void StateFlow::enterState(int state) {
         _lastState[state] = current;
     else if (state != current && current != CStates::NONE)
         unwindBackChain(current, state);
-    _inTransition = true;
-    exitCurrentState();
-    _currentState = state;
-    enterCurrentState();
-    _inTransition = false;
-    if (state != current) _fullRepaintInternal = true;
+    moveTo(state);
 }
 
 int StateFlow::enterJunction(int junction) {

@@ -77,6 +77,8 @@ struct StateFlow : StateMachine, Database, Application, Input {
     static int upperHalf(int value) { return (value >> 16) & 0xFFFF; }
 
 private:
+    // Leaves the current state and enters `state`, as one transition.
+    static void moveTo(int state);
     static void enterState(int state);
     static void goBack();
     static void quit();
