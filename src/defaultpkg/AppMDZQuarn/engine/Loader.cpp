@@ -71,7 +71,7 @@ bool Loader::_shouldLoadCustomResource(int number) {
 ArrayReference<byte> Loader::callbackGroups(ArrayReference<byte> mask) {
     switch (_currentState) {
     case CStates::GAME_LOADING:
-    case CStates::SAVING_SPARE_3:
+    case CStates::GAME_LOADING_2:
         return loader_groupsForLoadGameResources(mask);
     case CStates::MENU_LOADING:
         return loader_groupsForLoadMenu(mask);

@@ -27,7 +27,7 @@ constexpr D::Row ROWS[] = {
     {S::SAVING_SETTINGS, D::paintLoading},
     {S::SAVING_AFTER_QUIT, D::paintLoading},
     {S::SAVING_SPARE_2, D::paintLoading},
-    {S::SAVING_SPARE_3, D::paintLoading},
+    {S::GAME_LOADING_2, D::paintLoading},
     {S::SAVING_SPARE_4, D::paintLoading},
     {S::MORE_GAMES_LOADING, D::paintQuickLoading},
     {S::GAME_LOADING, D::paintQuickLoading},
