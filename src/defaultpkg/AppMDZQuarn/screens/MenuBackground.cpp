@@ -21,6 +21,15 @@ void MenuBackground::startMenuMusicWhenDue() {
     shouldStartMenuMusic = false;
 }
 
+void MenuBackground::paintMenuTitle() {
+    g()->drawOutfit(OutfitNames::MENU_TITLE, SCREEN_W >> 1, MENU_TITLE_TOP);
+}
+
+int MenuBackground::menuTitleFoot() {
+    Reference<Outfit> title = getOutfit(OutfitNames::MENU_TITLE);
+    return MENU_TITLE_TOP + (title ? title->getTileHeight() : 0) + MENU_TITLE_CLEARANCE;
+}
+
 void MenuBackground::paintMenuBottomPicture() {
     Graphics g = ScreenBasics::g();
     g->drawOutfit(OutfitNames::MENU_BOTTOM_PICTURE, g->getElementWidth() >> 1,

@@ -60,12 +60,19 @@ void ScreenTemplates::paintScreen_VerticalList(int theme, Reference<String> titl
 }
 
 // Coming back from a screen, its frame shrinks onto the item that opened it
-// while the list reappears under it from halfway through.
+// while the list reappears under it from halfway through. Without a title
+// bar the game's title hangs at the top, and a list too long to stand
+// centred under it moves down.
 void ScreenTemplates::paintScreen_MainMenu(int theme, Reference<String> title) {
     int a = mainMenu_selectedItemAnimate ? t() : RETURN_ANIMATION_MS + 1;
     paintBackgroundAndTitle(theme, title, NO_SHADE, 0);
-    if (a > LIST_SHOWS_AFTER_MS)
-        Boxes::paintListBox(theme, title != nullptr ? CENTRED_UNDER_TITLE : CENTRED_LIST, 0);
+    int layout = title != nullptr ? CENTRED_UNDER_TITLE : CENTRED_LIST;
+    int drop = 0;
+    if (title == nullptr) {
+        paintMenuTitle();
+        drop = std::max(0, menuTitleFoot() - Boxes::listTop(layout));
+    }
+    if (a > LIST_SHOWS_AFTER_MS) Boxes::paintListBox(theme, layout, drop);
     Buttons::paintButtons(theme, false);
     if (a >= RETURN_ANIMATION_MS) return;
     Frames::paintTextBoxBackground(MENU_FRAME, false, false, mainMenu_selectedItem, 0, 0, Frames::MOVE,

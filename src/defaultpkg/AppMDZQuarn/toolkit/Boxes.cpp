@@ -110,8 +110,7 @@ void Boxes::paintListBoxBackground(int layout, int theme) {
 void Boxes::paintListBox(int theme, int layout, int itemsOffset) {
     if (!_list) return;
     ArrayReference<int64_t> slots = listItemElements[layout];
-    if (layout < VERTICAL_LIST_LAYOUT)
-        itemsOffset += max(0, elementHeight(slots[VISIBLE_SLOT]) - _list->getTotalPixels()) >> 1;
+    itemsOffset += listTop(layout) - elementY(slots[VISIBLE_SLOT]);
     listItemsOffset = itemsOffset;
     CirrowGraphics& g = facade();
     {
@@ -121,6 +120,12 @@ void Boxes::paintListBox(int theme, int layout, int itemsOffset) {
     _list->paint(Application::graphics, 0, itemsOffset);
     ElementScope scope(g, slots[INDICATOR_SLOT], 0, itemsOffset);
     paintScrollIndicator(_list, slots[INDICATOR_SLOT], false, false, 0, true, true, false);
+}
+
+int Boxes::listTop(int layout) {
+    int64_t visible = listItemElements[layout][VISIBLE_SLOT];
+    if (!_list || layout >= VERTICAL_LIST_LAYOUT) return elementY(visible);
+    return elementY(visible) + (max(0, elementHeight(visible) - _list->getTotalPixels()) >> 1);
 }
 
 bool Boxes::paintScrollIndicator(Reference<Scrollable> s, int64_t rect, bool horizontal, bool, int,

@@ -33,6 +33,8 @@ struct Boxes : Frames, ListItems {
     static void paintPlatformAlertBox(int theme);
     static void paintListBoxBackground(int layout, int theme);
     static void paintListBox(int theme, int layout, int itemsOffset);
+    // Where the current list's first item stands when painted with no offset.
+    static int listTop(int layout);
     // True when the content needs no scrolling, and then nothing is drawn.
     static bool paintScrollIndicator(Reference<Scrollable> s, int64_t rect, bool horizontal, bool, int,
                                      bool track, bool thumb, bool);

@@ -360,6 +360,26 @@ TEST_F(MenuScreens, TheMainMenuFrameShrinksBackOntoItsItem) {
     EXPECT_EQ(Game::e_temp, UNTOUCHED);
 }
 
+// The items stand centred unless that would put them under the game's
+// title; then they move down just clear of it, and still end on the screen.
+TEST_F(MenuScreens, TheMainMenuItemsStandClearOfTheTitle) {
+    int foot = Game::menuTitleFoot();
+    ASSERT_GT(foot, Game::MENU_TITLE_TOP + Game::MENU_TITLE_CLEARANCE) << "the title has no picture";
+    int item = Game::elementHeight(Game::listItemElements[Game::MAIN_MENU_LAYOUT][Game::ITEM_SLOT]);
+    for (int count : {3, 6, 7, 9}) {
+        Game::_lists[29]->clear();
+        for (int i = 0; i < count; ++i) Game::_lists[29]->addItem(i, 0, 1 + i % 7, str(u"Item"));
+        enterState(29, 1000);
+        at(900);
+        paintFrame(); // the list measures its items as it paints them
+        paintFrame();
+        int top = Game::listItemsOffset;
+        EXPECT_EQ(top, std::max((768 - count * item) / 2, foot)) << count;
+        EXPECT_LE(top + count * item, 768) << count;
+    }
+    Game::_lists[29]->clear();
+}
+
 TEST_F(MenuScreens, MenuMusicStartsAfterEightHundredMillisecondsButNotInThePause) {
     for (int state : {29, 5}) {
         Game::shouldStartMenuMusic = true;
