@@ -40,6 +40,18 @@ protected:
     }
 };
 
+// Each page teaches with at least one picture beside its words.
+TEST_F(HelpPictures, EveryHelpPageHasAPicture) {
+    for (int page = StringNames::HELP_DRAW; page <= StringNames::HELP_PAUSE; ++page) {
+        Reference<java::lang::String> text = Game::_loadedStrings[page];
+        ASSERT_TRUE(text) << page;
+        bool pictured = false;
+        for (int i = 0; i < text->length() && !pictured; ++i)
+            pictured = StringDrawing::_isOutfitChar(text->charAt(i));
+        EXPECT_TRUE(pictured) << "help page " << page - StringNames::HELP_DRAW + 1;
+    }
+}
+
 // A picture in a line starts at the pen, rests on the baseline as the capital
 // beside it does, and stays between the line's top and the foot of its
 // descenders, so it neither floats over the line above nor covers the words.
