@@ -36,6 +36,43 @@ constexpr int SEEDS_PER_SLOT = 24;
 constexpr int SETTLING_ROUNDS = 40;
 constexpr int STUCK_AFTER = 8;
 constexpr double BEATABLE_SHARE = 0.8;
+// A quirky maze keeps this many ranks away from a maze whose rank is fixed.
+constexpr int QUIRK_RANK_DISTANCE = 8;
+// The civilian counts: how much a band's mean, median and extremes weigh
+// against their aims, how many swaps between bands are tried, and how many
+// ranks a slot may stray when the larger crowds go to the harder places.
+constexpr double MEAN_CROWD_WEIGHT = 40;
+constexpr double MEDIAN_CROWD_WEIGHT = 4;
+constexpr double EXTREME_CROWD_WEIGHT = 10;
+constexpr int CROWD_SWAPS = 20000;
+constexpr double CROWD_ORDER_JITTER = 20;
+constexpr int MOST_CIVILIANS = int(MAZES_WITH_CIVILIANS.size()) - 1;
+constexpr int MOST_BLOCKS = int(MAZES_WITH_BLOCKS.size()) - 1;
+// The crowds the quirks need: a civilian without a number stands among
+// exactly this many, a shared number among at least this many.
+constexpr int UNNUMBERED_CIVILIAN_CROWD = 7;
+constexpr int SHARED_NUMBER_CROWD = 4;
+// A slot's seeds: the catalogue seed, the slot and the attempt spread by
+// odd constants, then folded.
+constexpr uint64_t CATALOGUE_SEED_SPREAD = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t SLOT_SEED_SPREAD = 0xBF58476D1CE4E5B9ull;
+constexpr uint64_t ATTEMPT_SEED_SPREAD = 0x94D049BB133111EBull;
+constexpr int SEED_FOLD = 31;
+// A stuck slot looks for a crowd to trade at this stride through the slots;
+// after this many reseeds its hardness window widens to its band's side.
+constexpr size_t TRADE_STRIDE = 7;
+constexpr int WIDEN_AFTER_RESEEDS = 3;
+// Par times: the milliseconds kept clear of a band's shortest and longest
+// when a fixed maze holds them, and the search for the curve of the others.
+constexpr int CLEAR_OF_SHORTEST_PAR_MS = 61;
+constexpr int CLEAR_OF_LONGEST_PAR_MS = 53;
+constexpr double FLATTEST_PAR_CURVE = 0.05;
+constexpr double STEEPEST_PAR_CURVE = 20;
+constexpr int PAR_CURVE_STEPS = 60;
+constexpr double FAR = 1e9;
+constexpr double LEAST_SPAN = 1e-9;
+// The names are drawn from a stream of their own, next to the catalogue's.
+constexpr uint64_t NAME_SEED_OFFSET = 1;
 
 struct Slot {
     MazeOrder order;
@@ -88,7 +125,7 @@ bool nearFixedRank(int rank) {
     for (const GivenMaze& g : GIVEN_MAZES) ranks.push_back(givenRank(g));
     for (const FixedRow& row : FIXED_ROWS) ranks.push_back(row.rank);
     for (int r : ranks)
-        if (std::abs(r - rank) <= 8) return true;
+        if (std::abs(r - rank) <= QUIRK_RANK_DISTANCE) return true;
     return false;
 }
 
@@ -160,7 +197,7 @@ private:
     // each band comes near its mean, median and smallest count.
     void allotCivilians() {
         std::vector<int> counts;
-        std::array<int, 11> left = MAZES_WITH_CIVILIANS;
+        std::array<int, MOST_CIVILIANS + 1> left = MAZES_WITH_CIVILIANS;
         std::vector<int> bands = givenBands();
         std::vector<std::vector<int>> fixedByBand(BAND_COUNT);
         for (size_t g = 0; g < GIVEN_MAZES.size(); ++g) {
@@ -168,7 +205,7 @@ private:
             --left[n];
             fixedByBand[bands[g]].push_back(n);
         }
-        for (int n = 0; n < 11; ++n)
+        for (int n = 0; n <= MOST_CIVILIANS; ++n)
             for (int k = 0; k < left[n]; ++k) counts.push_back(n);
         std::shuffle(counts.begin(), counts.end(), rng_);
         auto cost = [&](int band) {
@@ -178,15 +215,16 @@ private:
             std::sort(all.begin(), all.end());
             double mean = std::accumulate(all.begin(), all.end(), 0.0) / all.size();
             const Band& b = BANDS[band];
-            double c = 40 * std::pow(mean - b.meanCivilians, 2) +
-                       4 * std::pow(all[all.size() / 2] - b.medianCivilians, 2);
-            c += 10 * std::abs(all.front() - b.fewestCivilians) + 10 * (10 - all.back());
+            double c = MEAN_CROWD_WEIGHT * std::pow(mean - b.meanCivilians, 2) +
+                       MEDIAN_CROWD_WEIGHT * std::pow(all[all.size() / 2] - b.medianCivilians, 2);
+            c += EXTREME_CROWD_WEIGHT * std::abs(all.front() - b.fewestCivilians) +
+                 EXTREME_CROWD_WEIGHT * (MOST_CIVILIANS - all.back());
             return c;
         };
         std::array<double, BAND_COUNT> costs;
         for (int b = 0; b < BAND_COUNT; ++b) costs[b] = cost(b);
         std::uniform_int_distribution<size_t> any(0, slots_.size() - 1);
-        for (int step = 0; step < 20000; ++step) {
+        for (int step = 0; step < CROWD_SWAPS; ++step) {
             size_t i = any(rng_), j = any(rng_);
             int bi = slots_[i].band, bj = slots_[j].band;
             if (bi == bj || counts[i] == counts[j]) continue;
@@ -200,7 +238,7 @@ private:
             }
         }
         // Within a band the harder places take the larger crowds, loosely.
-        std::normal_distribution<double> jitter(0, 20);
+        std::normal_distribution<double> jitter(0, CROWD_ORDER_JITTER);
         for (int band = 0; band < BAND_COUNT; ++band) {
             std::vector<size_t> members;
             std::vector<int> bandCounts;
@@ -226,7 +264,7 @@ private:
     }
 
     void allotBlocks() {
-        std::array<int, 9> left = MAZES_WITH_BLOCKS;
+        std::array<int, MOST_BLOCKS + 1> left = MAZES_WITH_BLOCKS;
         std::vector<int> bands = givenBands();
         std::array<int, BAND_COUNT> quota{};
         for (int b = 0; b < BAND_COUNT; ++b) quota[b] = BANDS[b].textsWithBlocks;
@@ -239,7 +277,7 @@ private:
             if (walledText(text) != text) --openLeft;
         }
         std::vector<int> counts;
-        for (int n = 1; n < 9; ++n)
+        for (int n = 1; n <= MOST_BLOCKS; ++n)
             for (int k = 0; k < left[n]; ++k) counts.push_back(n);
         std::shuffle(counts.begin(), counts.end(), rng_);
         std::vector<size_t> blocked;
@@ -310,10 +348,10 @@ private:
                 bool fits = true;
                 switch (q.quirk) {
                 case Quirk::UNNUMBERED_CIVILIAN:
-                    fits = s.order.civilians == 7 && !s.order.pocket;
+                    fits = s.order.civilians == UNNUMBERED_CIVILIAN_CROWD && !s.order.pocket;
                     break;
                 case Quirk::SHARED_NUMBER:
-                    fits = s.order.civilians >= 4;
+                    fits = s.order.civilians >= SHARED_NUMBER_CROWD;
                     break;
                 case Quirk::LONE_DASH_POST:
                     fits = s.order.blocked >= 1 && !s.order.openBlockWalls && !s.order.pocket;
@@ -334,9 +372,8 @@ private:
     }
 
     uint64_t slotSeed(size_t slot, int attempt) const {
-        uint64_t x =
-            seed_ * 0x9E3779B97F4A7C15ull + slot * 0xBF58476D1CE4E5B9ull + attempt * 0x94D049BB133111EBull;
-        x ^= x >> 31;
+        uint64_t x = seed_ * CATALOGUE_SEED_SPREAD + slot * SLOT_SEED_SPREAD + attempt * ATTEMPT_SEED_SPREAD;
+        x ^= x >> SEED_FOLD;
         return x;
     }
 
@@ -398,7 +435,7 @@ private:
             for (size_t i : stuck) {
                 // Trade crowds with a neighbour of the same band: the band keeps its counts.
                 for (size_t j = 0; j < slots_.size(); ++j) {
-                    size_t other = (i + 1 + j * 7) % slots_.size();
+                    size_t other = (i + 1 + j * TRADE_STRIDE) % slots_.size();
                     Slot& a = slots_[i];
                     Slot& b = slots_[other];
                     if (b.band != a.band || b.index >= 0 || b.order.civilians <= a.order.civilians) continue;
@@ -410,7 +447,7 @@ private:
             }
             for (size_t i : redo) {
                 ++slots_[i].reseeds;
-                if (slots_[i].reseeds > 3) {
+                if (slots_[i].reseeds > WIDEN_AFTER_RESEEDS) {
                     // Widen to the whole side of the band when the rank window is too tight.
                     auto [lo, hi] = sideOfRank(slots_[i].rank);
                     slots_[i].order.lowestHardness = lo;
@@ -511,7 +548,7 @@ private:
                 levels[row.index].parFixed = true;
             }
         setParTimes(levels);
-        std::mt19937_64 nameRng(seed_ + 1);
+        std::mt19937_64 nameRng(seed_ + NAME_SEED_OFFSET);
         std::set<std::string> names;
         for (const GivenMaze& g : GIVEN_MAZES) names.insert(g.name);
         std::vector<MazeEntry> entries;
@@ -545,9 +582,10 @@ private:
                     open.push_back(&level);
                 }
             }
-            double lo = shortestTaken ? b.shortestParMs + 61 : b.shortestParMs;
+            double lo = shortestTaken ? b.shortestParMs + CLEAR_OF_SHORTEST_PAR_MS : b.shortestParMs;
             double hi = longestTaken
-                            ? (b.longestParMs == LONGEST_PAR_MS ? NEXT_LONGEST_PAR_MS : b.longestParMs - 53)
+                            ? (b.longestParMs == LONGEST_PAR_MS ? NEXT_LONGEST_PAR_MS
+                                                                : b.longestParMs - CLEAR_OF_LONGEST_PAR_MS)
                             : b.longestParMs;
             size_t n = open.size();
             auto valuesFor = [&](double gamma) {
@@ -557,14 +595,14 @@ private:
                 return v;
             };
             double target = b.meanParMs * members - fixedSum;
-            double g0 = 0.05, g1 = 20;
-            for (int it = 0; it < 60; ++it) {
+            double g0 = FLATTEST_PAR_CURVE, g1 = STEEPEST_PAR_CURVE;
+            for (int it = 0; it < PAR_CURVE_STEPS; ++it) {
                 double g = std::sqrt(g0 * g1);
                 std::vector<double> v = valuesFor(g);
                 (std::accumulate(v.begin(), v.end(), 0.0) > target ? g0 : g1) = g;
             }
             std::vector<double> values = valuesFor(std::sqrt(g0 * g1));
-            double lowHard = 1e9, highHard = -1e9, lowNeed = 1e9, highNeed = -1e9;
+            double lowHard = FAR, highHard = -FAR, lowNeed = FAR, highNeed = -FAR;
             for (Level* l : open) {
                 lowHard = std::min(lowHard, l->hardness);
                 highHard = std::max(highHard, l->hardness);
@@ -572,8 +610,8 @@ private:
                 highNeed = std::max<double>(highNeed, l->lowestParMs);
             }
             auto key = [&](const Level* l) {
-                return (l->hardness - lowHard) / std::max(1e-9, highHard - lowHard) +
-                       (l->lowestParMs - lowNeed) / std::max(1e-9, highNeed - lowNeed);
+                return (l->hardness - lowHard) / std::max(LEAST_SPAN, highHard - lowHard) +
+                       (l->lowestParMs - lowNeed) / std::max(LEAST_SPAN, highNeed - lowNeed);
             };
             std::sort(open.begin(), open.end(), [&](Level* a, Level* c) { return key(a) < key(c); });
             for (size_t k = 0; k < n; ++k) open[k]->entry.parMs = static_cast<int>(std::lround(values[k]));

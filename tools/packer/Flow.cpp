@@ -26,31 +26,105 @@ constexpr int NEGATED = 128, NO_THREAD = 255;
 constexpr int COMPONENT_TEXT_BOX = 1, COMPONENT_LIST = 2, COMPONENT_LOADING = 3;
 constexpr int SOFTKEY_BARS = 0x01, SOFTKEY_BUTTON = 0x02, KEEP_SELECTION = 0x04;
 constexpr int LIST_WHILE_OFFERED = 5, LIST_ALWAYS = 6, MAX_SLOT = 4;
+// Slot 0 holds the primary command, and slot 4 stands in for it when empty.
+constexpr int PRIMARY_SLOT = 0, STAND_IN_PRIMARY_SLOT = MAX_SLOT;
+// The widths of the database's fields, in bytes.
+constexpr int BYTE_FIELD = 1, SHORT_FIELD = 2, INT_FIELD = 4;
+constexpr int BYTE_BITS = 8, BYTE_MASK = 0xFF, HALF_BITS = 16, HALF_MASK = 0xFFFF;
+const std::string NEGATION = "not ";
 
-// Trigger numbers the flow checks hold for.
-constexpr int DONE = 69, DONE_SAVE_FAILED = 70, PLATFORM_READY = 71, TIMEOUT = 72;
+// Predicate 0 always holds, and a rule without a condition has it; the
+// junction default is the first.
+constexpr int ALWAYS = 0;
 
-// Predicate 0 always holds and 4 never does; the junction default is the first.
-constexpr int ALWAYS = 0, NEVER = 4;
-
-// Operations that post a trigger of their own, and those that end the game.
-const std::map<int, int> POSTING_OPERATIONS = {{62, PLATFORM_READY}, {65, DONE}, {55, DONE}};
-const std::set<int> LEAVING_OPERATIONS = {8, 9};
+// What the engine's code does, by the names the content uses: operations
+// that post a trigger of their own, and those that end the game.
+struct Posting {
+    const char* operation;
+    const char* trigger;
+};
+const Posting POSTING_OPERATIONS[] = {
+    {"PLATFORM_STEP", "PLATFORM_READY"}, {"LOAD_SPLASH_RESOURCES", "DONE"}, {"END_OUTRO", "DONE"}};
+const std::vector<std::string> LEAVING_OPERATIONS = {"OPEN_BROWSER", "OPEN_BROWSER_AND_LEAVE"};
 
 // Screens whose painter posts "done" after a time of its own, and those whose
 // painter posts their primary command after a time.
-const std::set<int> PAINTER_DONE = {1,  3,  9,  10, 11, 12, 13,  15,  16,  17,  20, 21, 23, 25,
-                                    26, 38, 42, 43, 44, 45, 46,  47,  48,  49,  51, 52, 53, 55,
-                                    60, 61, 63, 64, 65, 75, 76,  78,  79,  81,  82, 83, 84, 85,
-                                    86, 87, 89, 90, 95, 98, 100, 102, 103, 104, 105};
-const std::set<int> PAINTER_PRIMARY = {24, 27, 28, 50, 113};
+const std::vector<std::string> PAINTER_DONE = {"ABOUT_FADE_IN",
+                                               "ABOUT_PAGE_TURN",
+                                               "PLAY_FRAME",
+                                               "CHOICE_CONFIRM_OUT",
+                                               "EXIT_FRAME",
+                                               "CHOICE_FADE_IN",
+                                               "CHOICE_HELP_OUT",
+                                               "CHOICE_PAGE_TURN",
+                                               "CHOICE_CONFIRM_IN",
+                                               "CHOICE_HELP_IN",
+                                               "CHOICE_FIRST_VOICE_OUT",
+                                               "CHOICE_SECOND_VOICE_IN",
+                                               "COMMENT_FADE_IN",
+                                               "BUILDING_COMMENT_OUT",
+                                               "SECOND_COMMENT_IN",
+                                               "FAREWELL",
+                                               "FAILURE_COMMENT_OUT",
+                                               "BANNERS",
+                                               "SUCCESS_CLOSE",
+                                               "NEXT_LEVEL_CLOSE",
+                                               "COMMENT_TO_RANKS",
+                                               "GAME_TO_RANKS",
+                                               "EASY_MODE_NO_RANKS",
+                                               "RANKS_FADE_IN",
+                                               "MENU_RANKS_OUT",
+                                               "RANKING_COMMENT_OUT",
+                                               "MENU_RANKS_IN",
+                                               "MORE_GAMES_FADE",
+                                               "FIRST_HELP_FADE_IN",
+                                               "HELP_FADE_IN",
+                                               "HELP_PAGE_TURN",
+                                               "INTRO",
+                                               "INTRO_CLOSE",
+                                               "OPTIONS_FADE_IN",
+                                               "RESET_FRAME_IN",
+                                               "OPTIONS_FRAME_BACK",
+                                               "EASY_MODE_FADE_IN",
+                                               "EASY_MODE_OUT",
+                                               "FAREWELL_2",
+                                               "PAUSE_FADE_IN",
+                                               "PAUSE_COMMENT_OUT",
+                                               "RESUME_FADE",
+                                               "FIRST_HELP_TO_GAME",
+                                               "RESTART_FADE_IN",
+                                               "RESTARTING",
+                                               "QUIT_FADE_IN",
+                                               "CHOICE_TO_GAME",
+                                               "SETTINGS_SAVE_CLOSE",
+                                               "MENU_OPENING",
+                                               "QUITTING",
+                                               "GIVING_UP",
+                                               "BACK_TO_MENU",
+                                               "RESET_DONE"};
+const std::vector<std::string> PAINTER_PRIMARY = {"BUILDING_COMMENT", "COMMENT_AT_REST", "RANKING_COMMENT",
+                                                  "RANKS_AFTER_BUILDING", "SPLASHES"};
 
 // Predicates that draw a number or switch the comment each time they are
 // asked; the command slots ask a state's predicates again and again.
-const std::set<int> CHANGING_PREDICATES = {9, 10, 11};
+const std::vector<std::string> CHANGING_PREDICATES = {"RANKING_COMMENT_TAKEN", "SECOND_VOICE_DRAWN",
+                                                      "SECOND_VOICE_DRAWN_NOT_EASY"};
 
 // The states that own a list.
-const std::set<int> LIST_STATES = {4, 5, 29};
+const std::vector<std::string> LIST_STATES = {"OPTIONS", "PAUSE_MENU", "MAIN_MENU"};
+
+// The ids of those of the names that the names file holds.
+std::set<int> idsOf(const Names& names, const std::string& kind, const std::vector<std::string>& list) {
+    std::set<int> ids;
+    const std::map<std::string, int>& known = names.kind(kind).ids;
+    for (const std::string& name : list)
+        if (auto found = known.find(name); found != known.end()) ids.insert(found->second);
+    return ids;
+}
+
+int engineId(const Names& names, const std::string& kind, const std::string& name) {
+    return names.id(kind, name, "flow", "the engine's " + kind);
+}
 
 const std::map<std::string, int> SPECIAL_TARGETS = {
     {"STAY", 0}, {"QUIT", -1}, {"LIST_COMMAND", -2}, {"CONSUME", -3}, {"BACK", -4}};
@@ -98,7 +172,20 @@ const toml::table& tableOf(const toml::node& node, const std::string& file, cons
 
 class FlowReader {
 public:
-    FlowReader(const Names& names) : names_(names) {}
+    FlowReader(const Names& names)
+        : names_(names), done_(engineId(names, "triggers", "DONE")),
+          doneSaveFailed_(engineId(names, "triggers", "DONE_SAVE_FAILED")),
+          timeout_(engineId(names, "triggers", "TIMEOUT")), never_(engineId(names, "predicates", "NEVER")),
+          leavingOperations_(idsOf(names, "operations", LEAVING_OPERATIONS)),
+          painterDone_(idsOf(names, "states", PAINTER_DONE)),
+          painterPrimary_(idsOf(names, "states", PAINTER_PRIMARY)),
+          changingPredicates_(idsOf(names, "predicates", CHANGING_PREDICATES)),
+          listStates_(idsOf(names, "states", LIST_STATES)) {
+        const std::map<std::string, int>& operations = names.kind("operations").ids;
+        for (const Posting& p : POSTING_OPERATIONS)
+            if (auto found = operations.find(p.operation); found != operations.end())
+                postingOperations_[found->second] = engineId(names, "triggers", p.trigger);
+    }
 
     void read(const std::string& folder) {
         std::vector<fs::path> files;
@@ -136,6 +223,9 @@ private:
     };
 
     const Names& names_;
+    const int done_, doneSaveFailed_, timeout_, never_;
+    const std::set<int> leavingOperations_, painterDone_, painterPrimary_, changingPredicates_, listStates_;
+    std::map<int, int> postingOperations_; // the trigger each posts
     std::map<std::string, State> states_;
     std::map<std::string, Junction> junctions_;
     std::vector<std::string> junctionOrder_;
@@ -188,8 +278,8 @@ private:
         const toml::node* node = t.get("when");
         if (!node) return ALWAYS;
         std::string name = nameOf(node, file, entry + ".when");
-        bool negated = name.rfind("not ", 0) == 0;
-        if (negated) name = name.substr(4);
+        bool negated = name.rfind(NEGATION, 0) == 0;
+        if (negated) name = name.substr(NEGATION.size());
         return names_.id("predicates", name, file, entry + ".when") + (negated ? NEGATED : 0);
     }
 
@@ -280,7 +370,7 @@ private:
             }
         }
         if (t["list"].value_or(false)) {
-            if (!LIST_STATES.count(s.id))
+            if (!listStates_.count(s.id))
                 throw PackError(file, entry, "only the two menus and the options own a list");
             s.component = COMPONENT_LIST;
         }
@@ -423,24 +513,25 @@ private:
     void checkState(const State& s) {
         auto needs = [&](int trigger, const std::string& why) {
             auto found = s.rules.find(trigger);
-            if (found == s.rules.end() || found->second.predicate == NEVER)
+            if (found == s.rules.end() || found->second.predicate == never_)
                 throw PackError(s.file, s.entry,
                                 why + " but has no way on for trigger " + std::to_string(trigger));
         };
-        if (s.timeout > 0) needs(TIMEOUT, "times out");
-        if (PAINTER_DONE.count(s.id)) needs(DONE, "its screen says when it is done");
+        if (s.timeout > 0) needs(timeout_, "times out");
+        if (painterDone_.count(s.id)) needs(done_, "its screen says when it is done");
         if (s.component == COMPONENT_LOADING) {
-            needs(DONE, "loads");
-            needs(DONE_SAVE_FAILED, "loads, and a save may fail,");
+            needs(done_, "loads");
+            needs(doneSaveFailed_, "loads, and a save may fail,");
         }
         for (int op : {s.tick, s.enter, s.once}) {
-            auto posting = POSTING_OPERATIONS.find(op);
-            if (posting != POSTING_OPERATIONS.end()) needs(posting->second, "posts a trigger of its own");
+            auto posting = postingOperations_.find(op);
+            if (posting != postingOperations_.end()) needs(posting->second, "posts a trigger of its own");
         }
-        if (PAINTER_PRIMARY.count(s.id)) {
+        if (painterPrimary_.count(s.id)) {
             bool primary = false;
             for (const auto& [trigger, r] : s.rules)
-                if (trigger < COMMAND_ROWS && (position(trigger) == 0 || position(trigger) == MAX_SLOT))
+                if (trigger < COMMAND_ROWS &&
+                    (position(trigger) == PRIMARY_SLOT || position(trigger) == STAND_IN_PRIMARY_SLOT))
                     primary = true;
             if (!primary)
                 throw PackError(s.file, s.entry,
@@ -450,14 +541,14 @@ private:
         for (const auto& [trigger, r] : s.rules) {
             if (r.target == SPECIAL_TARGETS.at("LIST_COMMAND") && s.component != COMPONENT_LIST)
                 throw PackError(s.file, r.entry, "only a state with a list has a selected item");
-            if (CHANGING_PREDICATES.count(r.predicate % NEGATED))
+            if (changingPredicates_.count(r.predicate % NEGATED))
                 throw PackError(s.file, r.entry,
                                 "its condition changes the game when asked, so a junction asks it");
-            if (r.predicate == NEVER) continue;
+            if (r.predicate == never_) continue;
             // Staying, consuming or firing the list's own item leads nowhere by itself.
             bool staying = r.target == 0 || r.target == s.id || r.target == SPECIAL_TARGETS.at("CONSUME") ||
                            r.target == SPECIAL_TARGETS.at("LIST_COMMAND");
-            if (!staying || LEAVING_OPERATIONS.count(r.operation)) wayOut = true;
+            if (!staying || leavingOperations_.count(r.operation)) wayOut = true;
         }
         if (!wayOut) throw PackError(s.file, s.entry, "the state has no way out");
     }
@@ -489,7 +580,7 @@ private:
             open.pop_front();
             if (auto s = states_.find(name); s != states_.end()) {
                 for (const auto& [trigger, r] : s->second.rules)
-                    if (r.predicate != NEVER) visit(r.target, s->second.file, r.entry);
+                    if (r.predicate != never_) visit(r.target, s->second.file, r.entry);
             } else {
                 const Junction& j = junctions_.at(name);
                 for (const Rule& r : j.cases) visit(r.target, j.file, r.entry);
@@ -510,7 +601,9 @@ private:
             auto g = groups_.find(name);
             if (g == groups_.end()) throw PackError("flow", "group " + name, "every named group is declared");
             if (!g->second.ownBit) continue;
-            if (bit == MASK_BITS) throw PackError(g->second.file, g->second.entry, "a mask has only 40 bits");
+            if (bit == MASK_BITS)
+                throw PackError(g->second.file, g->second.entry,
+                                "a mask has only " + std::to_string(MASK_BITS) + " bits");
             own[name] = Mask{1} << bit++;
         }
         std::vector<Mask> masks(rows, 0);
@@ -548,29 +641,37 @@ private:
 
     static std::int64_t packed(std::uint32_t v) { return static_cast<std::int64_t>(v); }
 
+    // Packed fields as the engine reads them: bytes from the lowest up, or
+    // a lower half and an upper half of 16 bits.
+    static std::uint32_t bytes(int b0, int b1, int b2 = 0, int b3 = 0) {
+        return std::uint32_t(b0) | std::uint32_t(b1) << BYTE_BITS | std::uint32_t(b2) << 2 * BYTE_BITS |
+               std::uint32_t(b3) << 3 * BYTE_BITS;
+    }
+    static std::uint32_t halves(std::uint32_t lower, int upper) {
+        return lower | (static_cast<std::uint32_t>(upper) & HALF_MASK) << HALF_BITS;
+    }
+
     DatabaseTable statesTable() {
-        DatabaseTable t{"states", false, 0, {4, 4, 4}, {}};
-        t.rows.assign(STATE_ROWS, {0, packed(NO_THREAD << 8), 0});
+        DatabaseTable t{"states", false, 0, {INT_FIELD, INT_FIELD, INT_FIELD}, {}};
+        t.rows.assign(STATE_ROWS, {0, packed(bytes(0, NO_THREAD)), 0});
         for (const auto& [name, s] : states_) {
-            std::uint32_t ops = std::uint32_t(s.tick) | std::uint32_t(s.exit) << 8 |
-                                std::uint32_t(s.enter) << 16 | std::uint32_t(s.once) << 24;
-            std::uint32_t timing = std::uint32_t(NO_THREAD) << 8 | std::uint32_t(s.timeout) << 16;
-            std::uint32_t component = std::uint32_t(s.component) | std::uint32_t(s.index) << 8 |
-                                      std::uint32_t(s.string) << 16 | std::uint32_t(s.layout) << 24;
+            std::uint32_t ops = bytes(s.tick, s.exit, s.enter, s.once);
+            std::uint32_t timing = halves(bytes(0, NO_THREAD), s.timeout);
+            std::uint32_t component = bytes(s.component, s.index, s.string, s.layout);
             t.rows[s.id] = {packed(ops), packed(timing), packed(component)};
         }
         return t;
     }
 
     DatabaseTable commandsTable() {
-        DatabaseTable t{"commands", false, 0, {1, 2}, {}};
+        DatabaseTable t{"commands", false, 0, {BYTE_FIELD, SHORT_FIELD}, {}};
         t.rows.assign(COMMAND_ROWS, {0, -1});
         for (const auto& [id, c] : commands_) t.rows[id] = {c.position, c.label};
         return t;
     }
 
     DatabaseTable junctionsTable() {
-        DatabaseTable t{"junctions", false, 0, {2}, {}};
+        DatabaseTable t{"junctions", false, 0, {SHORT_FIELD}, {}};
         int row = 0;
         for (const std::string& name : junctionOrder_) {
             t.rows.push_back({row});
@@ -579,13 +680,10 @@ private:
         return t;
     }
 
-    static std::uint32_t ruleBits(const Rule& r) {
-        return std::uint32_t(r.predicate) | std::uint32_t(r.operation) << 8 |
-               (static_cast<std::uint32_t>(r.target) & 0xFFFF) << 16;
-    }
+    static std::uint32_t ruleBits(const Rule& r) { return halves(bytes(r.predicate, r.operation), r.target); }
 
     DatabaseTable junctionCasesTable() {
-        DatabaseTable t{"junction cases", false, 0, {4}, {}};
+        DatabaseTable t{"junction cases", false, 0, {INT_FIELD}, {}};
         for (const std::string& name : junctionOrder_)
             for (const Rule& r : junctions_.at(name).cases) t.rows.push_back({packed(ruleBits(r))});
         return t;
@@ -593,10 +691,10 @@ private:
 
     // Read back as signed 32-bit values, so they are stored that way.
     DatabaseTable transitionsTable() {
-        DatabaseTable t{"transitions", false, 0, {4, 4}, {}};
+        DatabaseTable t{"transitions", false, 0, {INT_FIELD, INT_FIELD}, {}};
         for (const auto& [id, name] : stateNames_)
             for (const auto& [trigger, r] : states_.at(name).rules) {
-                std::uint32_t key = std::uint32_t(id) | static_cast<std::uint32_t>(trigger) << 16;
+                std::uint32_t key = halves(std::uint32_t(id), trigger);
                 t.rows.push_back({static_cast<std::int32_t>(key), static_cast<std::int32_t>(ruleBits(r))});
             }
         return t;
@@ -604,7 +702,7 @@ private:
 
     DatabaseTable assignedTable(const std::string& name, const Assignment& a, int rows) {
         if (!a.read) throw PackError("flow", name, "every row needs a group");
-        DatabaseTable t{name, false, 0, {1}, {}};
+        DatabaseTable t{name, false, 0, {BYTE_FIELD}, {}};
         for (int i = 0; i < rows; ++i) t.rows.push_back({a.groups[i]});
         return t;
     }
@@ -615,7 +713,7 @@ private:
         for (Mask m : masks) {
             std::int64_t field = 0;
             for (int b = 0; b < MASK_BYTES; ++b)
-                field = field << 8 | static_cast<std::int64_t>((m >> (8 * b)) & 0xFF);
+                field = field << BYTE_BITS | static_cast<std::int64_t>((m >> (BYTE_BITS * b)) & BYTE_MASK);
             t.rows.push_back({field});
         }
         return t;
@@ -623,6 +721,18 @@ private:
 };
 
 } // namespace
+
+void checkEngineNames(const Names& names) {
+    auto check = [&](const std::string& kind, const std::vector<std::string>& list) {
+        for (const std::string& name : list) engineId(names, kind, name);
+    };
+    check("states", PAINTER_DONE);
+    check("states", PAINTER_PRIMARY);
+    check("states", LIST_STATES);
+    check("predicates", CHANGING_PREDICATES);
+    check("operations", LEAVING_OPERATIONS);
+    for (const Posting& p : POSTING_OPERATIONS) engineId(names, "operations", p.operation);
+}
 
 std::vector<DatabaseTable> readFlow(const std::string& folder, const Names& names) {
     FlowReader reader(names);

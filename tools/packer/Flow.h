@@ -15,4 +15,9 @@ namespace packer {
 // the string check cannot reach stops the build.
 std::vector<DatabaseTable> readFlow(const std::string& folder, const Names& names);
 
+// The flow's checks know what some states, predicates and operations do in
+// the engine's code, by name; a names file that lacks one of those names
+// stops the build, since the checks would pass over it.
+void checkEngineNames(const Names& names);
+
 } // namespace packer

@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
         files.merge(readSounds((content / "sounds" / "sounds.toml").string(), names));
         files.merge(readSplashManifest((content / "splash" / "splash.toml").string()));
         fs::path flow = content / "flow";
+        checkEngineNames(names);
         files.merge(writeDatabase(readFlow(flow.string(), names), flow.string()));
         files["outfits"] = sprites.outfits;
         files["palettes"] = sprites.palettes;

@@ -24,8 +24,8 @@ A = 0
 [states]
 START = 109
 LOADING = 93
-WAIT = 64
-MENU = 29
+INTRO = 64
+MAIN_MENU = 29
 OTHER = 2
 [commands]
 OK = 0
@@ -40,9 +40,9 @@ TIMEOUT = 72
 ALWAYS = 0
 NEVER = 4
 EASY = 35
-DRAW = 10
+SECOND_VOICE_DRAWN = 10
 [operations]
-STEP = 62
+PLATFORM_STEP = 62
 GO = 13
 [resource_groups]
 NONE = 0
@@ -64,21 +64,21 @@ slot = 4
 list = "always"
 
 [state.START]
-tick = "STEP"
+tick = "PLATFORM_STEP"
 on.PLATFORM_READY = "LOADING"
 
 [state.LOADING]
 load = "MENU"
-on.DONE = "WAIT"
-on.DONE_SAVE_FAILED = "WAIT"
+on.DONE = "INTRO"
+on.DONE_SAVE_FAILED = "INTRO"
 
-[state.WAIT]
+[state.INTRO]
 on.DONE = "PICK"
 
 [junction.PICK]
-cases = [{ when = "not EASY", op = "GO", to = "MENU" }, { to = "MENU" }]
+cases = [{ when = "not EASY", op = "GO", to = "MAIN_MENU" }, { to = "MAIN_MENU" }]
 
-[state.MENU]
+[state.MAIN_MENU]
 list = true
 on.SELECT = "LIST_COMMAND"
 on.PLAY = { op = "GO", to = "QUIT" }
@@ -176,33 +176,44 @@ TEST_F(FlowTest, TheFlowBecomesTheTablesTheEngineReads) {
 
 TEST_F(FlowTest, AFlowThePlayerCouldGetStuckInIsRefused) {
     const std::pair<std::string, const char*> broken[] = {
-        {FLOW + "[state.OTHER]\non.OK = \"MENU\"\n", "flow.toml: state OTHER: nothing leads to this state"},
+        {FLOW + "[state.OTHER]\non.OK = \"MAIN_MENU\"\n",
+         "flow.toml: state OTHER: nothing leads to this state"},
         {replaced(FLOW, R"(on.PLAY = { op = "GO", to = "QUIT" })", R"(on.PLAY = "CONSUME")"),
-         "flow.toml: state MENU: the state has no way out"},
+         "flow.toml: state MAIN_MENU: the state has no way out"},
         {replaced(FLOW, "on.DONE = \"PICK\"", "on.OK = \"PICK\""),
-         "flow.toml: state WAIT: its screen says when it is done but has no way on for trigger 69"},
+         "flow.toml: state INTRO: its screen says when it is done but has no way on for trigger 69"},
         {replaced(FLOW, "on.DONE = \"PICK\"", R"(on.DONE = { when = "NEVER", to = "PICK" })"),
-         "flow.toml: state WAIT: its screen says when it is done but has no way on for trigger 69"},
-        {replaced(FLOW, "on.DONE_SAVE_FAILED = \"WAIT\"\n", ""),
+         "flow.toml: state INTRO: its screen says when it is done but has no way on for trigger 69"},
+        {replaced(FLOW, "on.DONE_SAVE_FAILED = \"INTRO\"\n", ""),
          "flow.toml: state LOADING: loads, and a save may fail, but has no way on for trigger 70"},
         {replaced(FLOW, "list = true\n", "list = true\ntimeout = 500\n"),
-         "flow.toml: state MENU: times out but has no way on for trigger 72"},
+         "flow.toml: state MAIN_MENU: times out but has no way on for trigger 72"},
         {replaced(FLOW, "on.PLATFORM_READY", "on.OK"),
          "flow.toml: state START: posts a trigger of its own but has no way on for trigger 71"},
-        {replaced(FLOW, R"({ to = "MENU" }])", R"({ when = "EASY", to = "MENU" }])"),
+        {replaced(FLOW, R"({ to = "MAIN_MENU" }])", R"({ when = "EASY", to = "MAIN_MENU" }])"),
          "flow.toml: junction PICK: the last case is the default: it has no condition"},
-        {replaced(FLOW, R"({ to = "MENU" }])", R"({ to = "QUIT" }])"),
+        {replaced(FLOW, R"({ to = "MAIN_MENU" }])", R"({ to = "QUIT" }])"),
          "flow.toml: junction PICK.cases[1]: a junction goes to a state, a junction or stays"},
         {replaced(FLOW, "list = true\n", "text = { box = 0 }\n"),
-         "flow.toml: state MENU.on.SELECT: only a state with a list has a selected item"},
+         "flow.toml: state MAIN_MENU.on.SELECT: only a state with a list has a selected item"},
         {replaced(FLOW, "to = \"QUIT\"", "to = \"NOWHERE\""),
-         "flow.toml: state MENU.on.PLAY.to: unknown states name NOWHERE"},
-        {replaced(FLOW, R"(on.PLAY = { op)", R"(on.PLAY = { when = "DRAW", op)"),
-         "flow.toml: state MENU.on.PLAY: its condition changes the game when asked, so a junction asks it"},
+         "flow.toml: state MAIN_MENU.on.PLAY.to: unknown states name NOWHERE"},
+        {replaced(FLOW, R"(on.PLAY = { op)", R"(on.PLAY = { when = "SECOND_VOICE_DRAWN", op)"),
+         "flow.toml: state MAIN_MENU.on.PLAY: its condition changes the game when asked, so a junction asks "
+         "it"},
         {replaced(FLOW, "includes = [\"ALWAYS\"]", "includes = [\"MENU\"]"),
          "flow.toml: string FIRST: the string check cannot reach its group ALWAYS"},
     };
     for (const auto& [flow, stop] : broken) EXPECT_EQ(refusal(flow), stop);
+}
+
+TEST_F(FlowTest, ANamesFileWithoutAScreenTheChecksKnowIsRefused) {
+    try {
+        checkEngineNames(names);
+        ADD_FAILURE() << "a names file without the timed screens passes";
+    } catch (const PackError& e) {
+        EXPECT_EQ(e.entry() + ": " + e.reason(), "the engine's states: unknown states name ABOUT_FADE_IN");
+    }
 }
 
 TEST_F(FlowTest, TextsMaySpreadOverFilesButEachStringIsWrittenOnce) {
