@@ -25,6 +25,8 @@ enum ComponentByte { COMPONENT_TYPE = 0, COMPONENT_DETAIL = 1, COMPONENT_TEXT = 
 enum TimingByte { THREAD_INDEX = 1 };
 
 constexpr int NO_TIMEOUT = 0;
+// A state's command set holds one bit a command, from the lowest bit of its first byte.
+constexpr int COMMANDS_PER_BYTE = 8;
 
 struct CommandMask {
     int state;
@@ -292,7 +294,8 @@ void StateFlow::_tickStateMachine() {
 void StateFlow::setCommandMasks() {
     for (const CommandMask& mask : COMMAND_MASKS)
         for (int command : mask.commands)
-            _stateCommands[mask.state][command / 8] |= static_cast<byte>(1 << (command % 8));
+            _stateCommands[mask.state][command / COMMANDS_PER_BYTE] |=
+                static_cast<byte>(1 << (command % COMMANDS_PER_BYTE));
 }
 
 void StateFlow::_initializeStateMachine() {
@@ -302,7 +305,7 @@ void StateFlow::_initializeStateMachine() {
 }
 
 bool StateFlow::offersCommand(int state, int command) {
-    return (_stateCommands[state][command / 8] >> (command % 8) & 1) != 0;
+    return (_stateCommands[state][command / COMMANDS_PER_BYTE] >> (command % COMMANDS_PER_BYTE) & 1) != 0;
 }
 
 bool StateFlow::isCommandValid(int command) {

@@ -36,14 +36,13 @@ void Fonts::_initDefaultSystemFont() {
 void Fonts::_initStyleSupport() {
     int length = loadRequiredResource(_STYLES_RESOURCE_NAME);
     ArrayReference<byte> b = Resources::resourceBuffer;
-    requireResourceEnd(_STYLES_RESOURCE_NAME, STYLES_RESOURCE_HEADER_BYTES + 1, length);
+    requireResourceEnd(_STYLES_RESOURCE_NAME, FIRST_STYLE_RECORD, length);
     int count = Resources::readUnsignedByte(b, STYLES_RESOURCE_HEADER_BYTES);
-    requireResourceEnd(_STYLES_RESOURCE_NAME, STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * count,
-                       length);
+    requireResourceEnd(_STYLES_RESOURCE_NAME, FIRST_STYLE_RECORD + STYLE_RECORD_BYTES * count, length);
     _styleData = newArray<byte>((count + 1) * STYLE_BYTES);
     _styleCallbacks = newArray<byte>(count + 1);
     for (int style = 0; style < count; ++style) {
-        int record = STYLES_RESOURCE_HEADER_BYTES + 1 + STYLE_RECORD_BYTES * style;
+        int record = FIRST_STYLE_RECORD + STYLE_RECORD_BYTES * style;
         for (int k = 0; k < STYLE_BYTES; ++k) _styleData[STYLE_BYTES * style + k] = b[record + k];
         _styleCallbacks[style] = b[record + STYLE_BYTES];
     }

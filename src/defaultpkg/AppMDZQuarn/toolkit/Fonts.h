@@ -13,6 +13,7 @@ struct Fonts : Text {
     static constexpr int SYSTEM_FONT_BLACK = FontNames::SYSTEM_BLACK;
     static constexpr int SYSTEM_FONT_WHITE = FontNames::SYSTEM_WHITE;
     static constexpr int STYLES_RESOURCE_HEADER_BYTES = 3;
+    static constexpr int FIRST_STYLE_RECORD = STYLES_RESOURCE_HEADER_BYTES + 1; // after the count
     static constexpr int STYLE_BYTES = 8;
     static constexpr int STYLE_RECORD_BYTES = 9; // the style, then its callback flags
     static constexpr int DEFAULT_STYLE = 7;
