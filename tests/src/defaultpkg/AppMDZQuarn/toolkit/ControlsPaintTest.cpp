@@ -73,6 +73,34 @@ TEST_F(ControlsPaintTest, SoftkeyBarsAreDrawnWithReadableLabels) {
     }
 }
 
+// A question's two bars stand 50 pixels apart; the lower one's leaves must
+// not climb up to the upper one, whichever label is the wider.
+TEST_F(ControlsPaintTest, TheLowerBarKeepsClearOfTheUpper) {
+    constexpr int OUTLINE_GREY = 20; // the bars' outline is brighter; their soft shadow is not
+    constexpr int LEAST_GAP = 8;
+    auto rowsDrawn = [&](const char16_t* primary, const char16_t* secondary) {
+        g->setColor(0);
+        g->fillRect(0, 0, WIDTH, HEIGHT);
+        pointer(NONE, 0, 0);
+        softkeys(primary, secondary);
+        drawPending();
+        int top = HEIGHT, bottom = -1;
+        for (int y = 500; y < 640; ++y)
+            for (int x = 300; x < 724; ++x) {
+                uint32_t p = pixel(x, y);
+                if ((channel(p, 16) * 3 + channel(p, 8) * 6 + channel(p, 0)) / 10 <= OUTLINE_GREY) continue;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        return std::pair{top, bottom};
+    };
+    for (auto [upper, lower] : {std::pair{u"Yes", u"No"}, {u"No", u"Main menu"}}) {
+        int upperBottom = rowsDrawn(upper, nullptr).second;
+        int lowerTop = rowsDrawn(nullptr, lower).first;
+        EXPECT_GE(lowerTop - upperBottom - 1, LEAST_GAP) << std::u16string(lower).size();
+    }
+}
+
 TEST_F(ControlsPaintTest, PointerStyleShowsAnIconAndATextButton) {
     component(20, Game::POINTER_TEXT_BUTTON);
     startFlow();
