@@ -84,7 +84,7 @@ void RankChart::paintRankChart(int a, bool locked, bool settled, bool slideGauge
                             H - 2 * BORDER_INSET);
         int w = W - 2 * BORDER_INSET;
         int h = H - 2 * BORDER_INSET;
-        g->setColor(GRID);
+        g->setColor(CHART_BORDER);
         g->fillRect(0, 0, BORDER, h);
         g->fillRect(w - BORDER, 0, BORDER, h);
         g->fillRect(0, 0, w, BORDER);

@@ -266,7 +266,7 @@ void Frames::paintOutfitFrame(CirrowGraphics& g, bool white) {
             g.drawOutfit(edges, w - tw, th * (j + 1), RIGHT_EDGE);
         }
         if (white) {
-            g.setColor(WHITE);
+            g.setColor(CHART_PANEL_PAPER);
             g.fillRect(tw, th, iw, ih);
         } else {
             clipTo(tw, th, iw, ih);
