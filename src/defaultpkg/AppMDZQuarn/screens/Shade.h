@@ -20,6 +20,9 @@ struct Shade : ScreenBasics, Transitions {
     static constexpr int IRIS_REACH_PERCENT = 120;
     static constexpr int CENTRE_X = 512;
     static constexpr int CENTRE_Y = 384;
+    // The ring between two outline points is cut into chords no longer than
+    // this, so the opening stays round however wide it is.
+    static constexpr int IRIS_CHORD_PX = 6;
 
     // The colour argument is taken and ignored: every cover is dusk.
     static void paintShade(Graphics g, int colour, int type);
@@ -29,6 +32,7 @@ struct Shade : ScreenBasics, Transitions {
 
 private:
     static void playShadeSound(int sound);
+    static void fillIrisSector(Graphics g, int k, int j, int angleStep);
 };
 
 } // namespace defaultpkg::quarn

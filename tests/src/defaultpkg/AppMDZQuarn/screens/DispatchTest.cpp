@@ -1,5 +1,8 @@
 #include "ScreenFixture.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 using glorp_test::ScreenFixture;
@@ -76,6 +79,33 @@ TEST_F(IrisShade, ClosesToDuskAndOpensToNothing) {
         EXPECT_EQ(shown(512, 384), c.centre) << c.type << " at " << c.ms;
         EXPECT_EQ(shown(2, 2), c.corner) << c.type << " at " << c.ms;
     }
+}
+
+// Nearly open, the ring's sides lie just inside the screen's left and right
+// edges: just inside the ring is open and just outside it covered, midway
+// between the outline's points too, where a ring of straight sides would
+// cut in by some 4 pixels.
+TEST_F(IrisShade, TheOpeningIsRoundBetweenTheOutlinePoints) {
+    constexpr int NEARLY_OPEN_MS = 58, MARGIN = 2;
+    enterState(65, 0);
+    clearSurface(MARK);
+    Game::paintShade_transitionBall(g, Game::IRIS_MS, NEARLY_OPEN_MS, Game::CENTRE_X, Game::CENTRE_Y);
+    const int radius = Game::iris_radius;
+    ASSERT_GT(radius, 480);
+    int checked = 0;
+    for (int k = 0; k < Game::IRIS_POINT_COUNT; ++k) {
+        int j = (k + 1) % Game::IRIS_POINT_COUNT;
+        double middle = Game::iris_angle[k] + ((Game::iris_angle[j] - Game::iris_angle[k]) & 511) / 2.0;
+        double turn = middle * 2 * M_PI / 512;
+        for (auto [reach, colour] : {std::pair{radius - MARGIN, MARK}, {radius + MARGIN, DUSK}}) {
+            int x = Game::CENTRE_X + int(std::lround(reach * std::cos(turn)));
+            int y = Game::CENTRE_Y + int(std::lround(reach * std::sin(turn)));
+            if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
+            EXPECT_EQ(shown(x, y), colour) << "between points " << k << " and " << j << " at " << reach;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 8);
 }
 
 TEST_F(IrisShade, SoundsOnceInTheFirstSecondOfAState) {
