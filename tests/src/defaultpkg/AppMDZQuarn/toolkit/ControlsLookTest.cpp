@@ -9,8 +9,8 @@
 #include <functional>
 
 // How the shipped fonts and pictures of the controls look where the screens
-// put them: labels against every ground they are drawn on, stacked bars and
-// the selection bar in its panel.
+// put them: labels against every ground they are drawn on, stacked bars,
+// the selection bar in its panel and the meter under the title line.
 namespace {
 
 using defaultpkg::ElementScope;
@@ -21,7 +21,7 @@ using defaultpkg::quarn::ListItems;
 using defaultpkg::quarn::StringDrawing;
 
 constexpr int PLAY = 3, BACK = 7;
-constexpr int MENU_FRAME = 2;
+constexpr int IN_GAME_THEME = 2, MENU_FRAME = 2;
 constexpr int CENTRED = 3;
 constexpr int GREY = 0x808080;
 constexpr int PARCHMENT = 0xFFF6DF;
@@ -229,6 +229,28 @@ TEST_F(ControlsLook, TheSelectionBarMeetsThePanelsInnerLine) {
         EXPECT_TRUE(dark(pixel(LIST_X - 1, y))) << y;
         EXPECT_TRUE(dark(pixel(LIST_X + LIST_W, y))) << y;
         EXPECT_FALSE(dark(pixel(LIST_X, y))) << y;
+    }
+}
+
+// The title line over the game ("Paused") ends above both meters' bars.
+TEST_F(ControlsLook, TheMetersLeaveTheTitleLineClear) {
+    clear();
+    Buttons::paintTitleBarByTheme(str(u"Paused"), IN_GAME_THEME, 0);
+    drawPending();
+    Box title = litBox(0, 0, WIDTH, 150);
+    ASSERT_FALSE(title.empty());
+    const struct {
+        int x, track, fill;
+    } meters[] = {{GameViewport::THREAT_METER_X, GameViewport::THREAT_BACK, GameViewport::THREAT_FILL},
+                  {GameViewport::TIME_METER_X, GameViewport::TIME_BACK, GameViewport::TIME_FILL}};
+    for (const auto& m : meters) {
+        clear();
+        GameViewport::paintMeter_horizontal(g, 1024, GameViewport::METER_WIDTH, m.x, GameViewport::METER_Y,
+                                            m.track, m.fill, true);
+        drawPending();
+        Box bar = litBox(title.left, 0, title.right - title.left, 150);
+        ASSERT_FALSE(bar.empty()) << m.x;
+        EXPECT_GE(bar.top, title.bottom) << m.x;
     }
 }
 
