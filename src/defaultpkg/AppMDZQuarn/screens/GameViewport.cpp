@@ -75,8 +75,8 @@ void GameViewport::anchor_calculateTarget() {
     tempC = tempD = INT32_MIN;
     tempX2 = tempY2 = start;
     for (int level = start; level < roomNumLevels; ++level) {
-        int fx = (roomLevelColOffset[level] - roomLevelColOffset[start]) * CELL_PX;
-        int fy = (roomLevelRowOffset[level] - roomLevelRowOffset[start]) * CELL_PX;
+        int fx = (roomLevelColOffset[level] - roomLevelColOffset[start]) * CELL_PIXELS;
+        int fy = (roomLevelRowOffset[level] - roomLevelRowOffset[start]) * CELL_PIXELS;
         int left = std::min(tempA, fx);
         int top = std::min(tempB, fy);
         int right = std::max(tempC, fx + MAZE_PIXEL_WIDTH);
@@ -86,10 +86,12 @@ void GameViewport::anchor_calculateTarget() {
         if (fy < tempB) tempY2 = level;
         tempA = left, tempB = top, tempC = right, tempD = bottom;
     }
-    tempX = (((SCREEN_W - (tempC - tempA)) >> 1) - MAZE_BG_X_OFFSET - roomLevelColOffset[tempX2] * CELL_PX)
-            << 12;
-    tempY = (((SCREEN_H - (tempD - tempB)) >> 1) - MAZE_BG_Y_OFFSET - roomLevelRowOffset[tempY2] * CELL_PX)
-            << 12;
+    tempX =
+        (((SCREEN_W - (tempC - tempA)) >> 1) - MAZE_BG_X_OFFSET - roomLevelColOffset[tempX2] * CELL_PIXELS)
+        << 12;
+    tempY =
+        (((SCREEN_H - (tempD - tempB)) >> 1) - MAZE_BG_Y_OFFSET - roomLevelRowOffset[tempY2] * CELL_PIXELS)
+        << 12;
 }
 
 void GameViewport::drawGameBackground(Graphics g) {
@@ -117,8 +119,8 @@ void GameViewport::paintRoomMapPass(Graphics g, TilePainter paint) {
 }
 
 void GameViewport::drawRoomMapGrid(Graphics g, int bx, int by, int col, int row) {
-    int x = bx + col * CELL_PX;
-    int y = by + row * CELL_PX;
+    int x = bx + col * CELL_PIXELS;
+    int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
     auto inRing = [](int c) { return c >= FLOOR && c <= LAST_INNER_RING; };
@@ -136,8 +138,8 @@ void GameViewport::drawRoomMapGrid(Graphics g, int bx, int by, int col, int row)
 }
 
 void GameViewport::drawRoomMapWallVertical(Graphics g, int bx, int by, int col, int row) {
-    int x = bx + col * CELL_PX;
-    int y = by + row * CELL_PX;
+    int x = bx + col * CELL_PIXELS;
+    int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     switch (roomCode(col, row)) {
     case -2:
@@ -169,8 +171,8 @@ void GameViewport::paintHorizontalWallEnd(Graphics g, int outfit, int x, int y, 
 
 void GameViewport::drawRoomMapWallHorizontal(Graphics g, int bx, int by, int col, int row) {
     if (row % 2 != 0) return;
-    int x = bx + col * CELL_PX;
-    int y = by + row * CELL_PX;
+    int x = bx + col * CELL_PIXELS;
+    int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
     if (code != -4 && code != -3) return;
@@ -185,8 +187,8 @@ void GameViewport::drawRoomMapWallHorizontal(Graphics g, int bx, int by, int col
 }
 
 void GameViewport::drawRoomMapWallInCorners(Graphics g, int bx, int by, int col, int row) {
-    int x = bx + col * CELL_PX;
-    int y = by + row * CELL_PX;
+    int x = bx + col * CELL_PIXELS;
+    int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
     int below = roomCode(col, row + 1);
@@ -219,12 +221,12 @@ void GameViewport::drawRoomMapWallInCorners(Graphics g, int bx, int by, int col,
 }
 
 void GameViewport::drawRoomMapShadow(Graphics g, int bx, int by, int col, int row) {
-    int x = bx + col * CELL_PX;
-    int y = by + row * CELL_PX;
+    int x = bx + col * CELL_PIXELS;
+    int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
     auto shadow = [&](int frame, bool up) {
-        g->drawOutfit(OutfitNames::OUTER_SHADOW, x, up ? y - CELL_PX : y, frame);
+        g->drawOutfit(OutfitNames::OUTER_SHADOW, x, up ? y - CELL_PIXELS : y, frame);
     };
     // Codes -12 to -5 in pairs: frame, and whether it hangs one cell up.
     struct Piece {
@@ -270,8 +272,8 @@ int GameViewport::exitFacing(int level) {
 }
 
 void GameViewport::paintExit(int level, Graphics g) {
-    int x = screenX(level, mazeEndX[level]);
-    int y = screenY(level, mazeEndY[level]);
+    int x = onScreenX(level, mazeEndX[level]);
+    int y = onScreenY(level, mazeEndY[level]);
     if (level == roomNumLevels - 1)
         g->drawOutfit(OutfitNames::EXIT_FINAL, x, y, 0);
     else
@@ -280,8 +282,8 @@ void GameViewport::paintExit(int level, Graphics g) {
 
 void GameViewport::paintEntrySplash(int level, Graphics g) {
     if (!showEntrySplash) return;
-    g->drawOutfit(OutfitNames::FLOOR_SPLASH, screenX(level, mazeStartX[level]) + 10,
-                  screenY(level, mazeStartY[level]), building_type);
+    g->drawOutfit(OutfitNames::FLOOR_SPLASH, onScreenX(level, mazeStartX[level]) + 10,
+                  onScreenY(level, mazeStartY[level]), building_type);
 }
 
 void GameViewport::paintMazeElementForLevel(int level, Graphics g, bool drawWalls, bool drawMarks) {
@@ -293,22 +295,22 @@ void GameViewport::paintMazeElementForLevel(int level, Graphics g, bool drawWall
         int gc = i % MAZE_GRID_COLS;
         int gr = i / MAZE_GRID_COLS;
         if (gc == 0 || gr == 0 || gc == MAZE_GRID_COLS - 1 || gr == MAZE_GRID_ROWS - 1) continue;
-        int x = left + gc / 2 * CELL_PX;
-        int y = top + gr / 2 * CELL_PX;
+        int x = left + gc / 2 * CELL_PIXELS;
+        int y = top + gr / 2 * CELL_PIXELS;
         char16_t c = maze[i];
         if (drawWalls && c == u'+') {
             g->setColor(MAZE_WALL_BLUE);
             g->fillEllipse(x - 4, y - 4, 8, 8);
         } else if (drawWalls && c == u'-') {
             g->setColor(MAZE_WALL_BLUE);
-            g->drawHorizontalLine(x, y, x + CELL_PX);
+            g->drawHorizontalLine(x, y, x + CELL_PIXELS);
             g->setColor(shaded);
-            for (int d : {-1, 1, -2, 2}) g->drawHorizontalLine(x, y + d, x + CELL_PX);
+            for (int d : {-1, 1, -2, 2}) g->drawHorizontalLine(x, y + d, x + CELL_PIXELS);
         } else if (drawWalls && c == u'|') {
             g->setColor(MAZE_WALL_BLUE);
-            g->drawVerticalLine(x, y, y + CELL_PX);
+            g->drawVerticalLine(x, y, y + CELL_PIXELS);
             g->setColor(shaded);
-            for (int d : {2, 1, -1, -2}) g->drawVerticalLine(x + d, y, y + CELL_PX);
+            for (int d : {2, 1, -1, -2}) g->drawVerticalLine(x + d, y, y + CELL_PIXELS);
         } else if (drawMarks && (c == u'E' || c == u'S')) {
             g->setColor(c == u'E' ? MARK_GREEN : MARK_RED);
             g->fillRect(x + 19, y + 19, 16, 16);

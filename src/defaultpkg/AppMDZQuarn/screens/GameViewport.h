@@ -17,7 +17,6 @@ namespace defaultpkg::quarn {
 // the paths, the sprites, the pipe, the effects and the time meter, and the
 // camera that frames the maze in play with those that follow it.
 struct GameViewport : Shade, MazeGeometry, Scratch {
-    static constexpr int CELL_PX = 54;
     static constexpr int GAME_PAUSED = 2;
     static constexpr int CAMERA_REACH_CELLS = 80; // from this far the camera does not move
     static constexpr int CAMERA_WEIGHT_SCALE = 1000;
@@ -31,22 +30,11 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int GAME_MUSIC_VOLUME = 90;
     enum ExitFacing : int { EXIT_UP = 0, EXIT_RIGHT = 1, EXIT_DOWN = 2, EXIT_LEFT = 3 };
 
-    // Screen positions: a maze's top-left corner, and a point of a room
-    // level in maze-relative fixed point, shifted as a whole.
-    static int mazeScreenX(int level) {
-        return MAZE_BG_X_OFFSET + (anchorX >> 12) + roomLevelColOffset[level] * CELL_PX;
-    }
-    static int mazeScreenY(int level) {
-        return MAZE_BG_Y_OFFSET + (anchorY >> 12) + roomLevelRowOffset[level] * CELL_PX;
-    }
-    static int screenX(int level, int x) {
-        return MAZE_BG_X_OFFSET + ((x + anchorX) >> 12) + roomLevelColOffset[level] * CELL_PX;
-    }
-    static int screenY(int level, int y) {
-        return MAZE_BG_Y_OFFSET + ((y + anchorY) >> 12) + roomLevelRowOffset[level] * CELL_PX;
-    }
-    static int cellScreenX(int level, int col) { return mazeScreenX(level) + col * CELL_PX; }
-    static int cellScreenY(int level, int row) { return mazeScreenY(level) + row * CELL_PX; }
+    // A maze's top-left corner on the screen.
+    static int mazeScreenX(int level) { return onScreenX(level, 0); }
+    static int mazeScreenY(int level) { return onScreenY(level, 0); }
+    static int cellScreenX(int level, int col) { return mazeScreenX(level) + col * CELL_PIXELS; }
+    static int cellScreenY(int level, int row) { return mazeScreenY(level) + row * CELL_PIXELS; }
     // A cell beyond the room map reads as empty.
     static int roomCode(int col, int row) {
         if (col < 0 || col >= ROOM_MAP_COLUMNS || row < 0 || row >= ROOM_MAP_ROWS) return 0;

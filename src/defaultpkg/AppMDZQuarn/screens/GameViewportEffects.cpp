@@ -53,8 +53,8 @@ void GameViewport::paintFx(Graphics g, int progress, int slot) {
         paintCoolMessage(slot, g, progress);
     } else if (fxType[slot] == FREED_BURST) {
         int level = fxRoom[slot];
-        g->drawOutfit(OutfitNames::BURST, screenX(level, fxPar1[slot]) + BURST_DX,
-                      screenY(level, fxPar2[slot]) + BURST_DY, (progress * BURST_FRAMES) >> 10);
+        g->drawOutfit(OutfitNames::BURST, onScreenX(level, fxPar1[slot]) + BURST_DX,
+                      onScreenY(level, fxPar2[slot]) + BURST_DY, (progress * BURST_FRAMES) >> 10);
     }
 }
 

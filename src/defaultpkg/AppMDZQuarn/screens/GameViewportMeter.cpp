@@ -193,8 +193,8 @@ void GameViewport::paintEntryPipe(int level, Graphics g) {
     if (std::abs(ox - pipe->hiddenX) <= PIPE_HIDDEN_SLACK &&
         std::abs(oy - pipe->hiddenY) <= PIPE_HIDDEN_SLACK)
         return;
-    int x = cellScreenX(level, col) + CELL_PX / 2 + pipe->dx + (pipe->shakesAcross ? shake : 0);
-    int y = cellScreenY(level, row) + CELL_PX / 2 + pipe->dy + (pipe->shakesAcross ? 0 : shake);
+    int x = cellScreenX(level, col) + CELL_PIXELS / 2 + pipe->dx + (pipe->shakesAcross ? shake : 0);
+    int y = cellScreenY(level, row) + CELL_PIXELS / 2 + pipe->dy + (pipe->shakesAcross ? 0 : shake);
     g->drawOutfit(pipe->outfit, x + ox, y + oy, 0);
 }
 

@@ -66,8 +66,8 @@ void GameViewport::paintPathTravelled(Graphics g, int level, int slot, int nextC
     // The first maze's trail starts on the pipe's cell, so one cell there is no trail yet.
     int fewest = level == 0 ? 1 : 0;
     if (last < fewest && movingSprite_speed[level][slot] <= 0) return;
-    int offX = screenX(level, sprite_x[level][slot]) - cellScreenX(level, sprite_col[level][slot]);
-    int offY = screenY(level, sprite_y[level][slot]) - cellScreenY(level, sprite_row[level][slot]);
+    int offX = onScreenX(level, sprite_x[level][slot]) - cellScreenX(level, sprite_col[level][slot]);
+    int offY = onScreenY(level, sprite_y[level][slot]) - cellScreenY(level, sprite_row[level][slot]);
     if (level == currentRoomLevel) {
         int facing = movingSprite_facing[level][slot] & 3;
         nextCol += FACING_STEP[facing][0];
@@ -163,7 +163,7 @@ void GameViewport::paintPathFrame(int level, Graphics g, int lastIndex, int prev
         g->saveClip();
         auto span = [](int d, int start, int off, int& from, int& length) {
             from = d < 0 ? start + off : start;
-            length = d > 0 ? off : d < 0 ? CELL_PX - off : CELL_PX;
+            length = d > 0 ? off : d < 0 ? CELL_PIXELS - off : CELL_PIXELS;
         };
         int cx, cw, cy, ch;
         span(dxIn, x, offX, cx, cw);

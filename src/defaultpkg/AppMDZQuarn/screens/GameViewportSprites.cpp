@@ -65,8 +65,8 @@ void GameViewport::sprite_paint(Graphics g, int level, int slot) {
     int outfit = sprite_outfit[level][slot];
     if (outfit < 0) return;
     bool moving = slot < FIRST_STATIC;
-    int x = screenX(level, sprite_x[level][slot] + (moving ? movingSprite_xOffset[level][slot] : 0));
-    int y = screenY(level, sprite_y[level][slot] + (moving ? movingSprite_yOffset[level][slot] : 0));
+    int x = onScreenX(level, sprite_x[level][slot] + (moving ? movingSprite_xOffset[level][slot] : 0));
+    int y = onScreenY(level, sprite_y[level][slot] + (moving ? movingSprite_yOffset[level][slot] : 0));
     if (x < -SPRITE_BAND || x > SCREEN_W + SPRITE_BAND || y < -SPRITE_BAND || y > SCREEN_H + SPRITE_BAND)
         return;
     int z = moving ? movingSprite_zCoord[level][slot] : 0;
@@ -118,8 +118,8 @@ void GameViewport::sprite_paintZorbitTargetForeground(Graphics g, int level, int
     if (t < RING_MS) {
         drawSpinning(*g, OutfitNames::ZORBIT_TARGET, x, y + RING_FRONT_DY, RING_FRONT_FRAME);
     } else if (t >= BURST_START_MS && t <= BURST_END_MS) {
-        g->drawOutfit(OutfitNames::BURST, screenX(level, sprite_x[level][slot]) + BURST_DX,
-                      screenY(level, sprite_y[level][slot]) + BURST_DY,
+        g->drawOutfit(OutfitNames::BURST, onScreenX(level, sprite_x[level][slot]) + BURST_DX,
+                      onScreenY(level, sprite_y[level][slot]) + BURST_DY,
                       (t - BURST_START_MS) * BURST_FRAMES / BURST_MS);
     }
 }
