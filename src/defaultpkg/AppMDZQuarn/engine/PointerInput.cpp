@@ -1,6 +1,5 @@
 #include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 
-#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
 #include "defaultpkg/CirrowGraphics.h"
 
 #include <cstdlib>
@@ -97,7 +96,41 @@ void PointerInput::_updatePointerState() {
     }
     if (before != NO_POINTER || _pState != NO_POINTER) _fullRepaintInternal = true;
     // The game step sees each press and release once, however many steps the frame runs.
-    PathDrawing::latchPointerFrame();
+    latchPointerFrame();
+}
+
+void PointerInput::startPointerEdges() {
+    pendingEdgeCount = 0;
+    for (auto& edge : pendingEdges)
+        for (int& value : edge) value = 0;
+    controlState = NO_POINTER;
+    controlX = 0;
+    controlY = 0;
+}
+
+void PointerInput::latchPointerFrame() {
+    if (_pState != PRESSED && _pState != RELEASED) return;
+    if (pendingEdgeCount == PENDING_EDGE_CAPACITY) return;
+    pendingEdges[pendingEdgeCount][0] = _pState;
+    pendingEdges[pendingEdgeCount][1] = px;
+    pendingEdges[pendingEdgeCount][2] = py;
+    ++pendingEdgeCount;
+}
+
+void PointerInput::takePointerForTick() {
+    if (pendingEdgeCount > 0) {
+        controlState = pendingEdges[0][0];
+        controlX = pendingEdges[0][1];
+        controlY = pendingEdges[0][2];
+        --pendingEdgeCount;
+        for (int i = 0; i < pendingEdgeCount; ++i)
+            for (int k = 0; k < 3; ++k) pendingEdges[i][k] = pendingEdges[i + 1][k];
+        return;
+    }
+    // A press already handed to a step only holds from then on.
+    controlState = _pState == PRESSED || _pState == DOWN ? DOWN : NO_POINTER;
+    controlX = px;
+    controlY = py;
 }
 
 void PointerInput::checkPointerAction(int64_t element, int trigger) {
@@ -164,7 +197,7 @@ void PointerInput::resetPointerInput() {
     _pointerActOnRelease = false;
     _pointerActOnDown = false;
     _pointerActTime = 0;
-    PathDrawing::pendingEdgeCount = 0;
+    pendingEdgeCount = 0;
 }
 
 void PointerInput::resetAllKeys() {

@@ -6,7 +6,8 @@
 
 namespace defaultpkg::quarn {
 
-// Touches queued between frames and the pointer state each frame sees.
+// Touches queued between frames, the pointer state each frame sees, and
+// the presses and releases held for the logic ticks.
 struct PointerInput : Input, Application, StateMachine {
     static constexpr int NO_POINTER = 0;
     static constexpr int PRESSED = PointerEvent::PRESSED;
@@ -22,6 +23,20 @@ struct PointerInput : Input, Application, StateMachine {
     static void resetPointerInput();
     static void resetAllKeys();
     static void resetAllActions() { _actions = 0; }
+
+    // Presses and releases wait here until a logic tick has seen them: a
+    // frame may run several ticks or none.
+    static constexpr int PENDING_EDGE_CAPACITY = 8;
+    static inline int pendingEdgeCount;
+    static inline int pendingEdges[PENDING_EDGE_CAPACITY][3];
+    // The pointer as the current logic tick sees it.
+    static inline int controlState;
+    static inline int controlX;
+    static inline int controlY;
+    // No press or release waits and no control is under way.
+    static void startPointerEdges();
+    static void latchPointerFrame();
+    static void takePointerForTick();
 
     static bool isPointerDown() { return _pState == PRESSED || _pState == DOWN; }
     static bool isPointerPressed() { return _pState == PRESSED; }

@@ -168,7 +168,7 @@ void GameStep::doInitializationsBeforeLevelStart() {
     levelStartShown = false;
     floaterState = LevelEnd::FLOATERS_OFF;
     checkDeadEnd = false;
-    PathDrawing::pendingEdgeCount = 0;
+    PointerInput::pendingEdgeCount = 0;
 }
 
 void GameStep::hook_initialize() {

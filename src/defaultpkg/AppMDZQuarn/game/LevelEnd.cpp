@@ -1,8 +1,8 @@
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/engine/SoundEffects.h"
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
-#include "defaultpkg/AppMDZQuarn/game/PathDrawing.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
 #include "defaultpkg/Constants.h"
 #include "defaultpkg/FontData.h"
@@ -118,7 +118,8 @@ void LevelEnd::glorpExited(int level) {
 
 void LevelEnd::tickLevelEndFloaters() {
     if (_currentState != GAME_STATE) return;
-    if (PathDrawing::controlState == PathDrawing::RELEASED && PathDrawing::controlY < RESULTS_TOUCH_LIMIT_Y) {
+    if (PointerInput::controlState == PointerInput::RELEASED &&
+        PointerInput::controlY < RESULTS_TOUCH_LIMIT_Y) {
         floaterState = FLOATERS_OFF;
         return;
     }

@@ -21,40 +21,6 @@ bool isBlocking(char16_t place) {
 
 } // namespace
 
-void PathDrawing::startPointerEdges() {
-    pendingEdgeCount = 0;
-    for (auto& edge : pendingEdges)
-        for (int& value : edge) value = 0;
-    controlState = NO_POINTER;
-    controlX = 0;
-    controlY = 0;
-}
-
-void PathDrawing::latchPointerFrame() {
-    if (_pState != PRESSED && _pState != RELEASED) return;
-    if (pendingEdgeCount == PENDING_EDGE_CAPACITY) return;
-    pendingEdges[pendingEdgeCount][0] = _pState;
-    pendingEdges[pendingEdgeCount][1] = px;
-    pendingEdges[pendingEdgeCount][2] = py;
-    ++pendingEdgeCount;
-}
-
-void PathDrawing::takePointerForTick() {
-    if (pendingEdgeCount > 0) {
-        controlState = pendingEdges[0][0];
-        controlX = pendingEdges[0][1];
-        controlY = pendingEdges[0][2];
-        --pendingEdgeCount;
-        for (int i = 0; i < pendingEdgeCount; ++i)
-            for (int k = 0; k < 3; ++k) pendingEdges[i][k] = pendingEdges[i + 1][k];
-        return;
-    }
-    // A press already handed to a step only holds from then on.
-    controlState = _pState == PRESSED || _pState == DOWN ? DOWN : NO_POINTER;
-    controlX = px;
-    controlY = py;
-}
-
 bool PathDrawing::existsIn_currentPath(int level, int slot, int col, int row) {
     byte cell = pathCell(col, row);
     for (int i = movingSprite_pathCurrentIndex[level][slot]; i <= movingSprite_pathEndIndex[level][slot]; ++i)

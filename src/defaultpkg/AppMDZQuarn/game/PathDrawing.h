@@ -1,7 +1,7 @@
 #pragma once
 
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
-#include "defaultpkg/AppMDZQuarn/engine/Input.h"
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/game/Camera.h"
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
 #include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
@@ -12,25 +12,11 @@ namespace defaultpkg::quarn {
 // drawn path along free straight lanes, cut it back, or clear it; a drag
 // may run on into the next maze. In orange buildings a tap on a chaser
 // sends the sidekick at it.
-struct PathDrawing : SpriteMovement, Camera, Scratch, Input, Application {
+struct PathDrawing : SpriteMovement, Camera, Scratch, PointerInput {
     static constexpr int FIRST_CONTROL_TICK = 40;
     static constexpr int TAP_REACH = 42; // pixels around a chaser's screen point
     static constexpr int TAP_LIFT = 20;  // the chaser's body stands above its point
     static constexpr int ORANGE_BUILDING = 2;
-    enum PointerState { NO_POINTER = 0, PRESSED = 1, DOWN = 2, RELEASED = 4 };
-
-    // Presses and releases wait here until a game step has seen them: a
-    // frame may run several steps or none.
-    static constexpr int PENDING_EDGE_CAPACITY = 8;
-    static inline int pendingEdgeCount;
-    static inline int pendingEdges[PENDING_EDGE_CAPACITY][3];
-    static inline int controlState;
-    static inline int controlX;
-    static inline int controlY;
-    // No press or release waits and no control is under way.
-    static void startPointerEdges();
-    static void latchPointerFrame();
-    static void takePointerForTick();
 
     static bool existsIn_currentPath(int level, int slot, int col, int row);
     static bool mc_existsIn_uncommittedPath(int level, int col, int row);

@@ -47,7 +47,7 @@ void AppMDZQuarn::__clinit1() {
     Text::startTextBuffers();
     Scratch::startScratch();
     Input::startPointerPress();
-    PathDrawing::startPointerEdges();
+    PointerInput::startPointerEdges();
     Checkpoint::startCheckpoint();
     Persistence::startProgressStore();
     PathFinding::startPathFinding();

@@ -27,7 +27,7 @@ TEST_F(MendsTest, GameTimeRunsOnThroughStoresAndRestores) {
 }
 
 TEST_F(MendsTest, EveryPressAndReleaseReachesOneStep) {
-    using P = defaultpkg::quarn::PathDrawing;
+    using P = defaultpkg::quarn::PointerInput;
     // A press in a frame that runs no step, then its release in another.
     Game::_pState = P::PRESSED;
     Game::px = 400;
@@ -58,7 +58,7 @@ TEST_F(MendsTest, EveryPressAndReleaseReachesOneStep) {
 }
 
 TEST_F(MendsTest, ASecondInitialisationForgetsAPointerLeftMidTouch) {
-    using P = defaultpkg::quarn::PathDrawing;
+    using P = defaultpkg::quarn::PointerInput;
     Game::_pState = P::PRESSED;
     P::latchPointerFrame();
     P::takePointerForTick();
