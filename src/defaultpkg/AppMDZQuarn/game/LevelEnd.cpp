@@ -27,9 +27,23 @@ Reference<String> decimal(int value) {
     return java::lang::Integer::toString(value);
 }
 
-// The line that praises a rating of 1 to 4.
-int praiseLine(int rating) {
-    return CStrings::PRAISE_1 + rating - 1;
+// A results line: its text with the numbers filled in, silent.
+template <class... Numbers>
+void addFilledLine(int id, int band, Numbers... numbers) {
+    LevelEnd::fxCoolMessageBurst_addMsg(id, LevelEnd::getExpandedString(id, decimal(numbers)...), NO_SOUND,
+                                        band);
+}
+
+// A rating of 1 to 4 earns its praise line, sounded with the rating's own sound.
+void addPraise(int rating, int ratingSounds) {
+    if (rating > 0)
+        LevelEnd::fxCoolMessageBurst_addMsg(CStrings::PRAISE_1 + rating - 1, ratingSounds + rating, NO_BAND);
+}
+
+// Every results burst closes with the rank change of its kind.
+void launchWithRankChange(int change, int band) {
+    LevelEnd::createChangeFloater(change, band);
+    LevelEnd::fxCoolMessageBurst_launch();
 }
 
 } // namespace
@@ -117,7 +131,7 @@ void LevelEnd::glorpExited(int level) {
 }
 
 void LevelEnd::tickLevelEndFloaters() {
-    if (_currentState != GAME_STATE) return;
+    if (_currentState != CStates::GAME) return;
     if (PointerInput::controlState == PointerInput::RELEASED &&
         PointerInput::controlY < RESULTS_TOUCH_LIMIT_Y) {
         floaterState = FLOATERS_OFF;
@@ -130,14 +144,9 @@ void LevelEnd::tickLevelEndFloaters() {
         return;
     case FLOATERS_CIVILIANS: {
         fxCoolMessageBurst_clear();
-        fxCoolMessageBurst_addMsg(
-            CStrings::CIVILIANS_LINE,
-            getExpandedString(CStrings::CIVILIANS_LINE, decimal(tokensCollected), decimal(roomTokenSum())),
-            NO_SOUND, NO_BAND);
-        int r = building_ratingCollect;
-        if (r > 0) fxCoolMessageBurst_addMsg(praiseLine(r), CSounds::COLLECT_RATING_BASE + r, NO_BAND);
-        createChangeFloater(rankHistory_greenChange, GREEN_BAND);
-        fxCoolMessageBurst_launch();
+        addFilledLine(CStrings::CIVILIANS_LINE, NO_BAND, tokensCollected, roomTokenSum());
+        addPraise(building_ratingCollect, CSounds::COLLECT_RATING_BASE);
+        launchWithRankChange(rankHistory_greenChange, GREEN_BAND);
         floaterState = FLOATERS_AFTER_CIVILIANS;
         return;
     }
@@ -148,29 +157,20 @@ void LevelEnd::tickLevelEndFloaters() {
         } else {
             int p = timePercent();
             if (p < 100)
-                fxCoolMessageBurst_addMsg(CStrings::FASTER_LINE,
-                                          getExpandedString(CStrings::FASTER_LINE, decimal(100 - p)),
-                                          NO_SOUND, NO_BAND);
+                addFilledLine(CStrings::FASTER_LINE, NO_BAND, 100 - p);
             else
-                fxCoolMessageBurst_addMsg(CStrings::SLOWER_LINE,
-                                          getExpandedString(CStrings::SLOWER_LINE, decimal(p - 100)),
-                                          NO_SOUND, NO_BAND);
+                addFilledLine(CStrings::SLOWER_LINE, NO_BAND, p - 100);
         }
-        int r = building_ratingSpeed;
-        if (r > 0) fxCoolMessageBurst_addMsg(praiseLine(r), CSounds::SPEED_RATING_BASE + r, NO_BAND);
-        createChangeFloater(rankHistory_blueChange, BLUE_BAND);
-        fxCoolMessageBurst_launch();
+        addPraise(building_ratingSpeed, CSounds::SPEED_RATING_BASE);
+        launchWithRankChange(rankHistory_blueChange, BLUE_BAND);
         floaterState = FLOATERS_AFTER_TIME;
         return;
     }
     case FLOATERS_DIFFICULTY: {
         fxCoolMessageBurst_clear();
         int percent = roomDifficultySum() * 100 / (mazeHighestDifficulty * 6);
-        fxCoolMessageBurst_addMsg(CStrings::DIFFICULTY_LINE,
-                                  getExpandedString(CStrings::DIFFICULTY_LINE, decimal(percent)), NO_SOUND,
-                                  NO_BAND);
-        createChangeFloater(rankHistory_orangeChange, ORANGE_BAND);
-        fxCoolMessageBurst_launch();
+        addFilledLine(CStrings::DIFFICULTY_LINE, NO_BAND, percent);
+        launchWithRankChange(rankHistory_orangeChange, ORANGE_BAND);
         floaterState = FLOATERS_AFTER_DIFFICULTY;
         return;
     }
@@ -256,8 +256,7 @@ void LevelEnd::fxCoolMessageBurst_launch() {
 void LevelEnd::createChangeFloater(int change, int colour) {
     if (easyMode) return;
     int id = change >= 0 ? CStrings::RANK_GAIN_LINE : CStrings::RANK_LOSS_LINE;
-    fxCoolMessageBurst_addMsg(id, getExpandedString(id, decimal(change < 0 ? -change : change)), NO_SOUND,
-                              colour);
+    addFilledLine(id, colour, change < 0 ? -change : change);
 }
 
 void LevelEnd::initEffects() {

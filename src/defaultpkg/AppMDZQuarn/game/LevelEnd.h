@@ -30,7 +30,6 @@ struct LevelEnd : SpriteSlots, Effects, StateMachine, Ranking, Comments, Persist
         FLOATERS_AFTER_DIFFICULTY
     };
     static constexpr int LEVEL_OVER_TRIGGER = 64;
-    static constexpr int GAME_STATE = 33;
     static constexpr int TEXT_SLOTS = 4;
     static constexpr int SCREEN_MIDDLE_Y = 384;
     static constexpr int BURST_LINE_DELAY_MS = 800;
