@@ -4,6 +4,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Camera.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
 #include "defaultpkg/AppMDZQuarn/game/Room.h"
+#include "defaultpkg/AppMDZQuarn/game/RoomBuilding.h"
 #include "defaultpkg/AppMDZQuarn/game/Scratch.h"
 #include "defaultpkg/AppMDZQuarn/screens/EffectAgeing.h"
 #include "defaultpkg/AppMDZQuarn/screens/Shade.h"
@@ -24,8 +25,8 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int GROUP_MAX_WIDTH = 808;
     static constexpr int GROUP_MAX_HEIGHT = 552;
     static constexpr int TILE_BAND = 53; // a cell this far off the screen still shows its overhang
-    static constexpr int FLOOR = -33;
-    static constexpr int LAST_INNER_RING = -21;
+    static constexpr int FLOOR = RoomBuilding::FILLER;
+    static constexpr int LAST_INNER_RING = RoomBuilding::INNER_LAST;
     static constexpr int GAME_MUSIC_DELAY_MS = 800;
     static constexpr int GAME_MUSIC_VOLUME = 90;
     enum ExitFacing : int { EXIT_UP = 0, EXIT_RIGHT = 1, EXIT_DOWN = 2, EXIT_LEFT = 3 };
