@@ -119,9 +119,9 @@ TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
     savePicture("packed-interface");
     uint32_t inside = pixel(400, 330); // the panel's interior, away from the text
     for (int shift : {0, 8, 16}) EXPECT_NEAR(channel(inside, shift), channel(PARCHMENT, shift), 6);
-    EXPECT_FALSE(litBox(740, 120, 44, 46).empty());   // the up arrow
-    EXPECT_FALSE(litBox(200, 90, 400, 60).empty());   // the title
-    EXPECT_NE(pixel(860, 560), uint32_t(Game::DUSK)); // the spinner over the dusk fill
+    EXPECT_FALSE(litBox(740, 120, 44, 46).empty()); // the up arrow
+    EXPECT_FALSE(litBox(200, 90, 400, 60).empty()); // the title
+    EXPECT_NE(pixel(860, 560), 0xFFFFFFu);          // the spinner over the white fill
 }
 
 TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {

@@ -26,7 +26,7 @@ void GameViewport::paintViewport(int shade) {
 void GameViewport::paintViewportElement(int shade) {
     Graphics g = ScreenBasics::g();
     ElementScope element(*g, 0, 0, SCREEN_W, SCREEN_H);
-    if (shade != PLAIN_COVER) {
+    if (shade != WHITE_COVER) {
         drawGameBackground(g);
         if (gameState != GAME_PAUSED || isFirstHelpMenu) paintPlay(g);
         paintFx(g);

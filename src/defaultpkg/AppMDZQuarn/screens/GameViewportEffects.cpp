@@ -12,11 +12,6 @@ constexpr int TEXT_SLOTS = Effects::BURST_SIZE;
 constexpr int BAND_HEIGHT_PERCENT = 150;
 constexpr int SLIDE_SCALE = 512000; // half the progress scale, times a second
 constexpr int SCREEN_MIDDLE = 512;
-// A pale rule along each long edge makes the band a ribbon across the whole
-// screen, over the dark round the building too, and not a stray grey strip
-// where a panel covers the middle.
-constexpr int BAND_RULE_ARGB = int(0x99FFF6DF);
-constexpr int BAND_RULE_PX = 2;
 
 // Where a slide stands at progress p: 0 at its start, amount at its end,
 // fast at first; the slide out mirrors it from the hold on.
@@ -83,13 +78,7 @@ void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
         band -= slideOut(band, o, h);
     int colour = fxPar5[slot];
     int argb = colour == 0 ? BLACK_BANNER_ALPHA << 24 : BANNER_ALPHA << 24 | colour;
-    int bandTop = fxPar4[slot] - (band >> 1);
-    g->fillTransparentRect(0, bandTop, g->getElementWidth(), band, argb);
-    if (band > 2 * BAND_RULE_PX) {
-        g->fillTransparentRect(0, bandTop, g->getElementWidth(), BAND_RULE_PX, BAND_RULE_ARGB);
-        g->fillTransparentRect(0, bandTop + band - BAND_RULE_PX, g->getElementWidth(), BAND_RULE_PX,
-                               BAND_RULE_ARGB);
-    }
+    g->fillTransparentRect(0, fxPar4[slot] - (band >> 1), g->getElementWidth(), band, argb);
 
     int w = StringDrawing::stringWidth(BANNER_FONT, text);
     int c = w / 2 + SCREEN_MIDDLE;

@@ -84,7 +84,7 @@ void RankChart::paintRankChart(int a, bool locked, bool settled, bool slideGauge
                             H - 2 * BORDER_INSET);
         int w = W - 2 * BORDER_INSET;
         int h = H - 2 * BORDER_INSET;
-        g->setColor(CHART_BORDER);
+        g->setColor(GRID);
         g->fillRect(0, 0, BORDER, h);
         g->fillRect(w - BORDER, 0, BORDER, h);
         g->fillRect(0, 0, w, BORDER);
@@ -269,7 +269,7 @@ void RankChart::fadeStatisticsFrame(int duration, int kind, int withChart, bool 
 }
 
 void RankChart::paintState_FadeOutToDisplayRankings2() {
-    paintScreen_Game(IN_GAME, PLAIN_COVER);
+    paintScreen_Game(IN_GAME, WHITE_COVER);
     postDoneAfter(IRIS_MS);
 }
 

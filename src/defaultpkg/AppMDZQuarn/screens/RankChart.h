@@ -11,19 +11,15 @@ namespace defaultpkg::quarn {
 // that counts the total up; the screens after a building and the menu's
 // rankings that show it.
 struct RankChart : GameScreensFades {
-    // The chart lies in a well of deeper parchment on the panel, ruled in
-    // soft brown and framed in the pictures' ink, so the dark labels and the
-    // three ranks' colours all read on it.
-    static constexpr int CHART_BACKGROUND = 0xF3E2BC;
+    static constexpr int CHART_BACKGROUND = 0x323130;
     static constexpr int GREEN = 0x77A31F;
     static constexpr int BLUE = 0x3B839C;
     static constexpr int ORANGE = 0xF38701;
-    static constexpr int GRID = 0xC9B08A;
-    static constexpr int CHART_BORDER = 0x2A1F2D;
+    static constexpr int GRID = 0x4D4D4D;
     static constexpr int FIRST_LEVELS_UNLOCK = 0x4444BB;
     static constexpr int SECOND_LEVELS_UNLOCK = 0xBB55BB;
     static constexpr int DIFFICULTY_UNLOCK = 0xBB5544;
-    static constexpr int BLINK = CHART_BORDER;
+    static constexpr int BLINK = 0xFFFFFF;
     static constexpr int UNLOCK_MARKER = OutfitNames::RANK_UNLOCK_MARKER;
     static constexpr int GAUGE_DIGIT = OutfitNames::RANK_DIGITS;
     static constexpr int GAUGE_BODY = OutfitNames::RANK_GAUGE;

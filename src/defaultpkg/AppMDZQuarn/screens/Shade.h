@@ -6,9 +6,9 @@
 namespace defaultpkg::quarn {
 
 // The cover drawn over a screen while the flow moves between states: the
-// iris closing to dusk or opening from it, a plain cover, or nothing.
+// iris closing to white or opening from it, plain white, or nothing.
 struct Shade : ScreenBasics, Transitions {
-    enum ShadeType : int { IRIS_CLOSES = 0, IRIS_OPENS = 1, PLAIN_COVER = 2, NO_SHADE = 3 };
+    enum ShadeType : int { IRIS_CLOSES = 0, IRIS_OPENS = 1, WHITE_COVER = 2, NO_SHADE = 3 };
     // The colour argument each caller passes: the game's screens, the menus'.
     static constexpr int GAME_SHADE_COLOUR = 2;
     static constexpr int MENU_SHADE_COLOUR = 3;
@@ -20,11 +20,8 @@ struct Shade : ScreenBasics, Transitions {
     static constexpr int IRIS_REACH_PERCENT = 120;
     static constexpr int CENTRE_X = 512;
     static constexpr int CENTRE_Y = 384;
-    // The ring between two outline points is cut into chords no longer than
-    // this, so the opening stays round however wide it is.
-    static constexpr int IRIS_CHORD_PX = 6;
 
-    // The colour argument is taken and ignored: every cover is dusk.
+    // The colour argument is taken and ignored: every cover is white.
     static void paintShade(Graphics g, int colour, int type);
     static void paintShade_transitionBall(Graphics g, int duration, int remaining, int cx, int cy);
     static void iris_tick(int cx, int cy, int progress, int duration);
@@ -32,7 +29,6 @@ struct Shade : ScreenBasics, Transitions {
 
 private:
     static void playShadeSound(int sound);
-    static void fillIrisSector(Graphics g, int k, int j, int angleStep);
 };
 
 } // namespace defaultpkg::quarn

@@ -14,7 +14,6 @@ struct Transitions {
     static inline ArrayReference<int> iris_endX; // border of the covered square
     static inline ArrayReference<int> iris_endY;
     static inline ArrayReference<int> iris_angle;
-    static inline int iris_radius; // of the opening, as the last iris frame set it
 
     static void startIris();
     static void releaseHandles() { setNull(iris_middleX, iris_middleY, iris_endX, iris_endY, iris_angle); }

@@ -25,11 +25,6 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     static constexpr int ALERT_DARK_BLUE = 0x031C49;
     static constexpr int ALERT_BLUE = 0x0949BD;
     static constexpr int WHITE = 0xFFFFFF;
-    // The evening sky of the menus, behind loading screens and the covers
-    // between screens, so that a change of screen never flashes white.
-    static constexpr int DUSK = 0x3B3468;
-    // The parchment inside the rank chart's panel, as its corners and edges draw it.
-    static constexpr int CHART_PANEL_PAPER = 0xFFF6DF;
     static constexpr int INTERIOR_OUTFIT = OutfitNames::PANEL_INTERIOR;
     static constexpr int ZOOM_START = 82;
     static constexpr int WHITE_ZOOM_START = 150;

@@ -1,8 +1,5 @@
 #include "ScreenFixture.h"
 
-#include <cmath>
-#include <utility>
-
 namespace {
 
 using glorp_test::ScreenFixture;
@@ -10,7 +7,6 @@ using Game = defaultpkg::AppMDZQuarn;
 
 constexpr uint32_t MARK = 0x123456;
 constexpr uint32_t WHITE = 0xFFFFFF;
-constexpr uint32_t DUSK = Game::DUSK;
 
 class Dispatch : public ScreenFixture {};
 
@@ -62,16 +58,16 @@ protected:
     }
 };
 
-TEST_F(IrisShade, ClosesToDuskAndOpensToNothing) {
+TEST_F(IrisShade, ClosesToWhiteAndOpensToNothing) {
     struct Case {
         int type, ms;
         uint32_t centre, corner;
     };
     const Case cases[] = {
-        {Game::IRIS_CLOSES, 0, MARK, DUSK},    {Game::IRIS_CLOSES, 500, DUSK, DUSK},
-        {Game::IRIS_CLOSES, 4000, DUSK, DUSK}, {Game::IRIS_OPENS, 0, DUSK, DUSK},
-        {Game::IRIS_OPENS, 499, MARK, DUSK},   {Game::IRIS_OPENS, 500, MARK, MARK},
-        {Game::PLAIN_COVER, 0, DUSK, DUSK},    {Game::NO_SHADE, 0, MARK, MARK},
+        {Game::IRIS_CLOSES, 0, MARK, WHITE},     {Game::IRIS_CLOSES, 500, WHITE, WHITE},
+        {Game::IRIS_CLOSES, 4000, WHITE, WHITE}, {Game::IRIS_OPENS, 0, WHITE, WHITE},
+        {Game::IRIS_OPENS, 499, MARK, WHITE},    {Game::IRIS_OPENS, 500, MARK, MARK},
+        {Game::WHITE_COVER, 0, WHITE, WHITE},    {Game::NO_SHADE, 0, MARK, MARK},
     };
     for (const Case& c : cases) {
         enterState(65, 0);
@@ -79,33 +75,6 @@ TEST_F(IrisShade, ClosesToDuskAndOpensToNothing) {
         EXPECT_EQ(shown(512, 384), c.centre) << c.type << " at " << c.ms;
         EXPECT_EQ(shown(2, 2), c.corner) << c.type << " at " << c.ms;
     }
-}
-
-// Nearly open, the ring's sides lie just inside the screen's left and right
-// edges: just inside the ring is open and just outside it covered, midway
-// between the outline's points too, where a ring of straight sides would
-// cut in by some 4 pixels.
-TEST_F(IrisShade, TheOpeningIsRoundBetweenTheOutlinePoints) {
-    constexpr int NEARLY_OPEN_MS = 58, MARGIN = 2;
-    enterState(65, 0);
-    clearSurface(MARK);
-    Game::paintShade_transitionBall(g, Game::IRIS_MS, NEARLY_OPEN_MS, Game::CENTRE_X, Game::CENTRE_Y);
-    const int radius = Game::iris_radius;
-    ASSERT_GT(radius, 480);
-    int checked = 0;
-    for (int k = 0; k < Game::IRIS_POINT_COUNT; ++k) {
-        int j = (k + 1) % Game::IRIS_POINT_COUNT;
-        double middle = Game::iris_angle[k] + ((Game::iris_angle[j] - Game::iris_angle[k]) & 511) / 2.0;
-        double turn = middle * 2 * M_PI / 512;
-        for (auto [reach, colour] : {std::pair{radius - MARGIN, MARK}, {radius + MARGIN, DUSK}}) {
-            int x = Game::CENTRE_X + int(std::lround(reach * std::cos(turn)));
-            int y = Game::CENTRE_Y + int(std::lround(reach * std::sin(turn)));
-            if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
-            EXPECT_EQ(shown(x, y), colour) << "between points " << k << " and " << j << " at " << reach;
-            ++checked;
-        }
-    }
-    EXPECT_GE(checked, 8);
 }
 
 TEST_F(IrisShade, SoundsOnceInTheFirstSecondOfAState) {

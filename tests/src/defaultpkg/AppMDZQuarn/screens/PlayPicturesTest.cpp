@@ -108,10 +108,7 @@ TEST_F(StatePictures, RankingsAfterABuildingAndFromTheMenu) {
     struct Spot {
         int x, y;
         uint32_t rgb;
-    } spots[] = {{120, 200, uint32_t(Game::CHART_BACKGROUND)},
-                 {905, 560, 0x77A31F},
-                 {905, 485, 0x3B839C},
-                 {905, 405, 0xF38701}};
+    } spots[] = {{120, 200, 0x323130}, {905, 560, 0x77A31F}, {905, 485, 0x3B839C}, {905, 405, 0xF38701}};
     for (const Spot& s : spots) EXPECT_EQ(pixel(s.x, s.y), s.rgb) << s.x << "," << s.y;
     enterState(53);
     stayFor(150);

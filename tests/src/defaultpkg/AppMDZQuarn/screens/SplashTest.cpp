@@ -10,7 +10,7 @@ constexpr uint32_t MIRRORED = 0x606060;
 constexpr uint32_t PUBLISHER = 0xC00000;
 constexpr uint32_t DEVELOPER = 0x00C000;
 constexpr uint32_t GAME = 0x0000C0;
-constexpr uint32_t DUSK = Game::DUSK;
+constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr int PRIMARY = 5;
 
 class SplashScreens : public ScreenFixture {
@@ -122,15 +122,15 @@ TEST_F(SplashScreens, IrisClosesOverTheRestingSplashThenMovesOn) {
     enterState(defaultpkg::CStates::INTRO_CLOSE, 10000);
     paintFrame();
     EXPECT_EQ(shown(512, 384), GAME) << "fully open at first";
-    EXPECT_EQ(shown(5, 5), DUSK) << "the corners lie beyond the open ring";
+    EXPECT_EQ(shown(5, 5), WHITE) << "the corners lie beyond the open ring";
     setTime(10250);
     paintFrame();
     EXPECT_EQ(shown(512, 384), GAME);
-    EXPECT_EQ(shown(512, 384 + 300), DUSK);
+    EXPECT_EQ(shown(512, 384 + 300), WHITE);
     savePicture("splash-iris-closing");
     setTime(10500);
     paintFrame();
-    EXPECT_EQ(shown(512, 384), DUSK);
+    EXPECT_EQ(shown(512, 384), WHITE);
     EXPECT_EQ(Game::_lastTrigger, -1);
     setTime(10501);
     paintFrame();

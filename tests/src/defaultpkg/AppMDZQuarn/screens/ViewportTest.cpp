@@ -9,8 +9,7 @@ using com::tallowmere::memory::Array;
 using com::tallowmere::memory::ArrayReference;
 using Game = defaultpkg::AppMDZQuarn;
 
-constexpr uint32_t DUSK = Game::DUSK;
-
+constexpr uint32_t WHITE = 0xFFFFFF;
 constexpr int CELL = 0x36000;
 
 // A built room drawn with the packed play art.
@@ -53,10 +52,10 @@ TEST_F(Viewport, DrawsTheRoomAndSettlesTheCameraOnIt) {
     savePicture("game-viewport");
 }
 
-TEST_F(Viewport, PlainCoverDrawsNothingBelowIt) {
+TEST_F(Viewport, WhiteShadeDrawsNothingBelowIt) {
     Game::debug_showMaze = true;
-    paint(Game::PLAIN_COVER);
-    for (auto [x, y] : {std::pair{0, 0}, {512, 384}, {1023, 767}}) EXPECT_EQ(pixel(x, y), DUSK);
+    paint(Game::WHITE_COVER);
+    for (auto [x, y] : {std::pair{0, 0}, {512, 384}, {1023, 767}}) EXPECT_EQ(pixel(x, y), WHITE);
 }
 
 TEST_F(Viewport, CameraHoldsUnderTheFingerAndBeyondItsReach) {

@@ -157,7 +157,7 @@ TEST_F(FramesTest, TextBoxFramesAndTheAlertFill) {
     EXPECT_TRUE(near(pixel(150, 108), GREEN)); // top edge
     EXPECT_TRUE(near(pixel(104, 124), GREEN)); // left edge
     EXPECT_TRUE(near(pixel(150, 130), BLUE));  // tiled interior
-    EXPECT_EQ(pixel(300, 130), uint32_t(Game::CHART_PANEL_PAPER));
+    EXPECT_EQ(pixel(300, 130), 0xFFFFFF);
     EXPECT_EQ(pixel(139, 277), BLACK); // rounded corner left out
     EXPECT_EQ(pixel(140, 277), 0x031C49);
     EXPECT_EQ(pixel(500, 400), 0x0949BD);
@@ -213,7 +213,7 @@ TEST_F(FramesTest, SpinnerWaitsForItsDelayAndSmallShapes) {
     g->exitElement();
     Game::_drawCustomOutfit(1, g, 800, 0, 20, 20, 3);
     drawPending();
-    EXPECT_EQ(pixel(100, 100), uint32_t(Game::DUSK));
+    EXPECT_EQ(pixel(100, 100), 0xFFFFFF);
     EXPECT_EQ(pixel(400, 100), YELLOW);
     EXPECT_EQ(pixel(600, 0), BLACK);
     EXPECT_EQ(pixel(601, 0), GREEN);
