@@ -1,7 +1,5 @@
 #include "defaultpkg/AppMDZQuarn/engine/SoundTable.h"
 
-#include "com/tallowmere/platform/media/AudioMixer.h"
-#include "defaultpkg/AppMDZQuarn/engine/Application.h"
 #include "defaultpkg/AppMDZQuarn/engine/Loader.h"
 #include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 
@@ -99,7 +97,7 @@ bool SoundTable::_loadNextSound() {
         if (_soundPlayers[sound]) {
             if (wanted) ++_progressCurrentStep;
         } else if (wanted) {
-            makePlayers(sound);
+            _soundPlayers[sound] = new AudioPlayer(playedFile(sound), nullptr);
             ++_progressCurrentStep;
         }
         ++_nextResourceToLoad;
@@ -107,31 +105,6 @@ bool SoundTable::_loadNextSound() {
     if (_nextResourceToLoad != CSounds::COUNT) return false;
     _closeSoundDataStreamIfExists();
     return true;
-}
-
-// An effect's whole chain is made with it, so that play never has to grow it.
-void SoundTable::makePlayers(int sound) {
-    Reference<AudioPlayer> first = new AudioPlayer(playedFile(sound), nullptr);
-    _soundPlayers[sound] = first;
-    // Each further player links itself at the end of the chain.
-    for (int made = playersThatCanSoundAtOnce(sound, *first); made > 1; --made)
-        new AudioPlayer(playedFile(sound), first);
-}
-
-// An effect starts at most once a tick and holds its player until the mixer
-// has taken its last frames, less than a mix buffer after its length. Music
-// and looped sounds are played by their first player alone.
-int SoundTable::playersThatCanSoundAtOnce(int sound, AudioPlayer& first) {
-    using com::tallowmere::platform::media::AudioMixer;
-    using javax::microedition::media::Player;
-    constexpr long long TICK_MICROSECONDS = Application::TICK_MILLISECONDS * 1000LL;
-    long long length = first.player ? first.player->getDuration() : Player::TIME_UNKNOWN;
-    if (!isOfType(sound, AudioFile::EFFECT) || playedFile(sound)->_isLooped() ||
-        length == Player::TIME_UNKNOWN)
-        return 1;
-    long long held = length + AudioMixer::BUFFER_MICROSECONDS;
-    // One more for a tick that comes a little early.
-    return int((held + TICK_MICROSECONDS - 1) / TICK_MICROSECONDS) + 1;
 }
 
 void SoundTable::_closeSoundDataStreamIfExists() {

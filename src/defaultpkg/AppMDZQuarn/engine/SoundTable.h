@@ -7,8 +7,7 @@
 namespace defaultpkg::quarn {
 
 // The sound table and the loader's sound steps: which sounds a request
-// wants, one sound's players made per step, the players of the others
-// released.
+// wants, one player made per step, the players of the others released.
 struct SoundTable : Sound, Resources, Database {
     static constexpr int HEADER_BYTES = 3;
     static constexpr int RECORD_BYTES = 7; // a present record; an absent one is its first byte alone
@@ -29,8 +28,6 @@ struct SoundTable : Sound, Resources, Database {
 private:
     static bool isSoundWanted(int sound);
     static void unloadSound(int sound);
-    static void makePlayers(int sound);
-    static int playersThatCanSoundAtOnce(int sound, AudioPlayer& first);
 };
 
 } // namespace defaultpkg::quarn

@@ -21,10 +21,6 @@ public:
     static constexpr int BUFFER_FRAMES = BUFFER_BYTES / 2;
     static constexpr int BUFFER_COUNT = 3;
     static constexpr int MIX_CAPACITY = 3072;
-    static constexpr long long MICROSECONDS_PER_SECOND = 1'000'000;
-    // A player is mixed a buffer at a time, so it stays started until the
-    // buffer that takes its last frames, less than this after its length.
-    static constexpr long long BUFFER_MICROSECONDS = BUFFER_FRAMES * MICROSECONDS_PER_SECOND / SAMPLE_RATE;
 
     ~AudioMixer() override;
 

@@ -106,12 +106,6 @@ void BufferPlayer::setLoopCount(int count) {
     if (_state != STARTED) _loopCount = count;
 }
 
-long long BufferPlayer::getDuration() {
-    if (!_samples) return TIME_UNKNOWN;
-    return static_cast<long long>(_samples->samples.size()) * AudioMixer::MICROSECONDS_PER_SECOND /
-           AudioMixer::SAMPLE_RATE;
-}
-
 long long BufferPlayer::setMediaTime(long long time) {
     if (time <= 0) _position = 0;
     return TIME_UNKNOWN;

@@ -27,8 +27,6 @@ public:
     getControl(memory::Reference<java::lang::String> name) override;
     void close() override;
     void deallocate() override;
-    // The sound's length at the mixer's rate; unknown without samples.
-    long long getDuration() override;
     int getState() override { return _state; }
     void prefetch() override;
     void realize() override;

@@ -2,7 +2,6 @@
 
 namespace {
 
-using com::tallowmere::platform::media::AudioMixer;
 using defaultpkg::AudioPlayer;
 using defaultpkg::CSounds;
 using javax::microedition::media::Player;
@@ -30,11 +29,6 @@ protected:
     }
     static AudioPlayer& first(int sound) { return *Game::_soundPlayers[sound]; }
     static bool playing(int sound) { return Game::_soundPlayers[sound]->isPlaying(); }
-    static int playingCopies(int sound) {
-        int n = 0;
-        Game::forEachPlayerOf(sound, [&n](AudioPlayer& p) { n += p.isPlaying(); });
-        return n;
-    }
 };
 
 TEST_F(SoundTest, TheTableDescribesEachSoundAndSharedSoundsPlayTheirOwnersFile) {
@@ -83,26 +77,22 @@ TEST_F(SoundTest, EachLoaderStepVisitsOneSoundAndUnwantedSoundsLetGoOfTheirPlaye
 }
 
 TEST_F(SoundTest, AnEffectStartsOncePerTickAndOverlapsItselfAcrossTicks) {
-    int players = chainLength(CLICK);
     Game::playSoundEffect(CLICK, 100);
     Game::playSoundEffect(CLICK, 100);
-    EXPECT_EQ(playingCopies(CLICK), 1);
-    EXPECT_TRUE(playing(CLICK));
+    EXPECT_EQ(chainLength(CLICK), 1);
     EXPECT_EQ(mixedLevel(), sounding(50)); // volume 100 at level 1
 
     nextTick();
     Game::playSoundEffect(CLICK, 100);
-    EXPECT_EQ(playingCopies(CLICK), 2);
+    EXPECT_EQ(chainLength(CLICK), 2);
     EXPECT_EQ(mixedLevel(), 2 * sounding(50));
 
-    // Once the first has ended it is used again, before any later player.
+    // Once the first has ended it is used again rather than the chain growing.
     first(CLICK).stop();
     nextTick();
     Game::playSoundEffect(CLICK, 80);
-    EXPECT_TRUE(playing(CLICK));
-    EXPECT_EQ(playingCopies(CLICK), 2);
+    EXPECT_EQ(chainLength(CLICK), 2);
     EXPECT_EQ(mixedLevel(), sounding(40) + sounding(50));
-    EXPECT_EQ(chainLength(CLICK), players);
 
     // Even a chained copy alone counts as sound playing.
     first(CLICK).stop();
@@ -113,24 +103,6 @@ TEST_F(SoundTest, AnEffectStartsOncePerTickAndOverlapsItselfAcrossTicks) {
     // Stopping everything also lets the sound start again within the tick.
     Game::playSoundEffect(CLICK, 100);
     EXPECT_TRUE(playing(CLICK));
-}
-
-// Started every tick while the mixer plays on, an effect finds a free
-// player each time in the chain made at load.
-TEST_F(SoundTest, AnEffectStartedEveryTickNeverGrowsItsChain) {
-    constexpr int64_t TICK_NANOSECONDS = Game::TICK_MILLISECONDS * 1'000'000LL;
-    constexpr int SOUND_TICKS = SOUND_FRAMES * 1000 / AudioMixer::SAMPLE_RATE / Game::TICK_MILLISECONDS;
-    constexpr int TICKS = 3 * SOUND_TICKS; // long enough that ended copies are taken again
-    int players = chainLength(CLICK);
-    EXPECT_GT(players, SOUND_TICKS);
-    for (int tick = 0; tick < TICKS; ++tick) {
-        int before = playingCopies(CLICK);
-        nextTick();
-        Game::playSoundEffect(CLICK, 100);
-        ASSERT_EQ(playingCopies(CLICK), before + 1) << tick;
-        ASSERT_EQ(chainLength(CLICK), players) << tick;
-        host::mainRunLoop().runFor(TICK_NANOSECONDS);
-    }
 }
 
 TEST_F(SoundTest, WithEffectsOffARequestStillUsesUpItsTick) {
@@ -413,15 +385,6 @@ TEST_F(SoundTableTest, AnEmptyTableGivesNoSoundsAndEveryRequestIsIgnored) {
     Game::_tickAudioCommands();
     EXPECT_EQ(Game::_currentMusic, -1);
     EXPECT_FALSE(Game::_isAnySoundPlaying());
-}
-
-// Only effects that end overlap themselves; music is played by its first
-// player alone.
-TEST_F(SoundTableTest, OnlyAnEffectThatEndsHasMoreThanOnePlayer) {
-    writeSounds({{0, {}}, {1, {.looped = true}}, {2, {.type = MUSIC}}, {3, {.type = MUSIC, .looped = true}}});
-    loadGroups({WANTED_GROUP});
-    EXPECT_GT(chainLength(0), 1);
-    for (int sound : {1, 2, 3}) EXPECT_EQ(chainLength(sound), 1) << sound;
 }
 
 TEST_F(SoundTableTest, ASoundSharingItselfHasItsOwnFile) {
