@@ -367,17 +367,18 @@ TEST_F(MenuScreens, TheMainMenuItemsStandClearOfTheTitle) {
     ASSERT_GT(foot, Game::MENU_TITLE_TOP + Game::MENU_TITLE_CLEARANCE) << "the title has no picture";
     int item = Game::elementHeight(Game::listItemElements[Game::MAIN_MENU_LAYOUT][Game::ITEM_SLOT]);
     for (int count : {3, 6, 7, 9}) {
-        Game::_lists[29]->clear();
-        for (int i = 0; i < count; ++i) Game::_lists[29]->addItem(i, 0, 1 + i % 7, str(u"Item"));
-        enterState(29, 1000);
+        Game::_lists[Game::MAIN_MENU_LIST]->clear();
+        for (int i = 0; i < count; ++i)
+            Game::_lists[Game::MAIN_MENU_LIST]->addItem(i, 0, 1 + i % 7, str(u"Item"));
+        enterState(Game::MAIN_MENU_LIST, 1000);
         at(900);
         paintFrame(); // the list measures its items as it paints them
         paintFrame();
         int top = Game::listItemsOffset;
-        EXPECT_EQ(top, std::max((768 - count * item) / 2, foot)) << count;
-        EXPECT_LE(top + count * item, 768) << count;
+        EXPECT_EQ(top, std::max((Game::SCREEN_H - count * item) / 2, foot)) << count;
+        EXPECT_LE(top + count * item, Game::SCREEN_H) << count;
     }
-    Game::_lists[29]->clear();
+    Game::_lists[Game::MAIN_MENU_LIST]->clear();
 }
 
 TEST_F(MenuScreens, MenuMusicStartsAfterEightHundredMillisecondsButNotInThePause) {
