@@ -18,7 +18,7 @@ using Anchor = javax::microedition::lcdui::Graphics;
 constexpr int PEN_X = 200, LINE_TOP = 200;
 constexpr int MEASURED = 120; // square measured round the pen
 // The lettering's outline and edge smoothing reach this far under the baseline.
-constexpr int UNDER_BASELINE = 2;
+constexpr int UNDER_BASELINE = 3;
 constexpr int LEAST_PICTURES = 10;
 constexpr int HELP_STATE = 62;
 
