@@ -243,12 +243,23 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
         {-1, -1, -1, 0, 0, -1, -27, -31}, // up-left
         {1, -1, 1, 0, 0, -1, -28, -32},   // up-right
     };
+    struct Side {
+        int col, row, code;
+    };
+    static constexpr Side sides[] = {
+        {0, -1, -22}, {0, 1, -21}, {-1, 0, -23}, {1, 0, -24}}; // above, below, left, right
+    // A walk one cell wide between two beds that meet corner to corner has a
+    // bed alongside and the other's corner on its far side. The bed alongside
+    // keeps its kerb there: an outer corner piece would leave that bed's edge
+    // bare and end both kerbs in the open walk.
+    bool besideBed = inner && std::any_of(std::begin(sides), std::end(sides),
+                                          [&](const Side& s) { return solid(col + s.col, row + s.row); });
     int code = 0;
     for (const Corner& corner : corners) {
         if (!solid(col + corner.diagCol, row + corner.diagRow)) continue;
         int ac = col + corner.sideCol, ar = row + corner.sideRow;
         int bc = col + corner.otherCol, br = row + corner.otherRow;
-        if (clear(ac, ar) && clear(bc, br)) {
+        if (clear(ac, ar) && clear(bc, br) && !besideBed) {
             code = corner.outerCorner;
             break;
         }
@@ -257,11 +268,6 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
             break;
         }
     }
-    struct Side {
-        int col, row, code;
-    };
-    static constexpr Side sides[] = {
-        {0, -1, -22}, {0, 1, -21}, {-1, 0, -23}, {1, 0, -24}}; // above, below, left, right
     for (int i = 0; i < 4 && code == 0; ++i)
         if (solid(col + sides[i].col, row + sides[i].row)) code = sides[i].code;
     if (code == 0) return;

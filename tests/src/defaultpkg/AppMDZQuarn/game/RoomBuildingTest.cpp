@@ -173,4 +173,34 @@ TEST_F(RoomMapTest, GapsBetweenMazesAreRefusedTiledOrFilled) {
         for (int row = 8; row <= 10; ++row) EXPECT_EQ(Game::roomMap[col][row], -33) << col << "," << row;
 }
 
+// Two beds that meet corner to corner across a walk one cell wide: each walk
+// cell has one bed alongside and the other's corner beyond, and the kerb runs
+// along the bed alongside.
+TEST_F(RoomMapTest, BedsMeetingCornerToCornerKeepTheirKerbsAlongTheWalk) {
+    constexpr int BELOW_A_BED = -22, ABOVE_A_BED = -21, RIGHT_OF_A_BED = -23, LEFT_OF_A_BED = -24;
+    struct Cell {
+        int col, row, code;
+    };
+    struct Case {
+        int firstCol, firstRow, secondCol, secondRow;
+        Cell cells[2];
+    } cases[] = {
+        {2, 2, 8, 8, {{7, 7, BELOW_A_BED}, {8, 7, ABOVE_A_BED}}},
+        {8, 2, 2, 8, {{7, 7, ABOVE_A_BED}, {8, 7, BELOW_A_BED}}},
+        {2, 2, 9, 7, {{8, 6, RIGHT_OF_A_BED}, {8, 7, LEFT_OF_A_BED}}},
+        {9, 2, 2, 7, {{8, 6, LEFT_OF_A_BED}, {8, 7, RIGHT_OF_A_BED}}},
+    };
+    for (const Case& c : cases) {
+        Game::roomNumLevels = 0;
+        Game::addLevelToRoom(0, c.firstCol, c.firstRow);
+        Game::addLevelToRoom(1, c.secondCol, c.secondRow);
+        ASSERT_TRUE(Game::isRoomMapValid());
+        Game::addSurroundingTilesToRoomMap(true);
+        for (const Cell& cell : c.cells)
+            EXPECT_EQ(int(Game::roomMap[cell.col][cell.row]), cell.code)
+                << "beds at " << c.firstCol << "," << c.firstRow << " and " << c.secondCol << ","
+                << c.secondRow << ", cell " << cell.col << "," << cell.row;
+    }
+}
+
 } // namespace
