@@ -25,7 +25,7 @@ constexpr int TEXT_BOXES = 6, MAX_TEXT_BOX_STRING = 255, MAX_TIMEOUT = 65535;
 constexpr int NEGATED = 128, NO_THREAD = 255;
 constexpr int COMPONENT_TEXT_BOX = 1, COMPONENT_LIST = 2, COMPONENT_LOADING = 3;
 constexpr int SOFTKEY_BARS = 0x01, SOFTKEY_BUTTON = 0x02, KEEP_SELECTION = 0x04;
-constexpr int LIST_WHILE_OFFERED = 5, LIST_ALWAYS = 6, MAX_SLOT = 4;
+constexpr int LIST_WHILE_OFFERED = 5, LIST_ALWAYS = 6, LIST_ALWAYS_DIMMED = 7, MAX_SLOT = 4;
 // Slot 0 holds the primary command, and slot 4 stands in for it when empty.
 constexpr int PRIMARY_SLOT = 0, STAND_IN_PRIMARY_SLOT = MAX_SLOT;
 // The widths of the database's fields, in bytes.
@@ -412,8 +412,10 @@ private:
                 c.position = LIST_WHILE_OFFERED;
             else if (place == "always")
                 c.position = LIST_ALWAYS;
+            else if (place == "dimmed")
+                c.position = LIST_ALWAYS_DIMMED;
             else
-                throw PackError(file, entry + ".list", "offered or always");
+                throw PackError(file, entry + ".list", "offered, always or dimmed");
         }
         if (const toml::node* label = t.get("label"))
             c.label = names_.id("strings", nameOf(label, file, entry + ".label"), file, entry + ".label");

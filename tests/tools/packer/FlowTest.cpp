@@ -172,6 +172,9 @@ TEST_F(FlowTest, TheFlowBecomesTheTablesTheEngineReads) {
     BundleFiles files = writeDatabase(t, "flow");
     EXPECT_EQ(files["dbmeta"][3], 10);
     EXPECT_EQ(files["dbmeta"][4], 0);
+    // A dimmed item stays in the list and is drawn in its second inactive look.
+    t = pack(replaced(FLOW, "list = \"always\"", "list = \"dimmed\""));
+    EXPECT_EQ(rowOf(t[1], 31), (std::vector<std::int64_t>{7, -1}));
 }
 
 TEST_F(FlowTest, AFlowThePlayerCouldGetStuckInIsRefused) {
