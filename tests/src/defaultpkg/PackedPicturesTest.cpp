@@ -1,6 +1,7 @@
 #include "BundleFiles.h"
 #include "ToolkitFixture.h"
 
+#include "defaultpkg/AppMDZQuarn/screens/CommentScreens.h"
 #include "defaultpkg/ContentNames.h"
 #include "defaultpkg/Outfit.h"
 
@@ -28,6 +29,40 @@ protected:
 
     static int brightness(uint32_t rgb) {
         return std::min({channel(rgb, 0), channel(rgb, 8), channel(rgb, 16)});
+    }
+
+    // Which pixels of a rectangle show more than a faint shadow, row by row.
+    static std::vector<bool> drawnIn(int x, int y, int width, int height) {
+        constexpr int SHADOW_LEVEL = 30;
+        std::vector<uint8_t> rgba(size_t(width) * height * 4);
+        glReadPixels(x, HEIGHT - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<bool> drawn(size_t(width) * height);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const uint8_t* p = &rgba[(size_t(height - 1 - row) * width + column) * 4];
+                drawn[size_t(row) * width + column] = std::max({p[0], p[1], p[2]}) > SHADOW_LEVEL;
+            }
+        return drawn;
+    }
+
+    // The mask grown by reach pixels each way.
+    static std::vector<bool> grown(const std::vector<bool>& mask, int width, int height, int reach) {
+        std::vector<bool> across(mask.size()), out(mask.size());
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                for (int d = -reach; d <= reach && !across[size_t(row) * width + column]; ++d) {
+                    int c = column + d;
+                    if (c >= 0 && c < width && mask[size_t(row) * width + c])
+                        across[size_t(row) * width + column] = true;
+                }
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                for (int d = -reach; d <= reach && !out[size_t(row) * width + column]; ++d) {
+                    int r = row + d;
+                    if (r >= 0 && r < height && across[size_t(r) * width + column])
+                        out[size_t(row) * width + column] = true;
+                }
+        return out;
     }
 };
 
@@ -118,6 +153,46 @@ TEST_F(PackedPicturesTest, TheBubbleCarriesTheTextAndTheKeepersStandOnTheFoot) {
     g->drawOutfit(OutfitNames::THREAT_METER_BADGE, 145, -23, 2);
     g->drawOutfit(OutfitNames::BUILDING, 20, 260, 4);
     savePicture("packed-comment");
+}
+
+// Where the slide carries a keeper furthest left, the drawing either still
+// runs off the right of the screen or ends in its own outline; at rest every
+// keeper's head stands clear of the bubble and its tail.
+TEST_F(PackedPicturesTest, KeepersCoverTheEdgeThroughTheSlideAndClearTheBubble) {
+    using Comments = defaultpkg::quarn::CommentScreens;
+    constexpr int CLEARANCE = 12, LONGEST_END = 48;
+    Reference<defaultpkg::Outfit> bubble = Game::getOutfit(OutfitNames::SPEECH_BUBBLE);
+    const int AREA_X = Comments::BUBBLE_X - CLEARANCE, AREA_Y = Comments::BUBBLE_Y - CLEARANCE;
+    const int AREA_WIDTH = bubble->getTileWidth() + 2 * CLEARANCE;
+    const int AREA_HEIGHT = bubble->getTileHeight() + 2 * CLEARANCE;
+    const int top = SCREEN_HEIGHT - Comments::KEEPER_FROM_BOTTOM;
+    clear();
+    g->drawOutfit(OutfitNames::SPEECH_BUBBLE, Comments::BUBBLE_X, Comments::BUBBLE_Y);
+    drawPending();
+    std::vector<bool> nearBubble =
+        grown(drawnIn(AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT), AREA_WIDTH, AREA_HEIGHT, CLEARANCE);
+
+    for (const Comments::Keeper& k : Comments::KEEPERS)
+        for (int face = 0; face < 3; ++face) {
+            int x = SCREEN_WIDTH - k.fromRight;
+            clear();
+            g->drawOutfit(k.outfit, x, top, face);
+            drawPending();
+            std::vector<bool> keeper = drawnIn(AREA_X, AREA_Y, AREA_WIDTH, AREA_HEIGHT);
+            int touching = 0;
+            for (size_t i = 0; i < keeper.size(); ++i) touching += keeper[i] && nearBubble[i];
+            EXPECT_EQ(touching, 0) << k.outfit << " " << face;
+
+            clear();
+            g->drawOutfit(k.outfit, x - Comments::SLIDE_OVERSHOOT, top, face);
+            drawPending();
+            // A drawing that ends on the screen ends in a rounded outline, not
+            // in the straight cut of its picture's edge.
+            Box drawn = litBox(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+            if (drawn.right == SCREEN_WIDTH) continue;
+            Box end = litBox(drawn.right - 1, 0, 1, SCREEN_HEIGHT);
+            EXPECT_LT(end.bottom - end.top, LONGEST_END) << k.outfit << " " << face;
+        }
 }
 
 } // namespace
