@@ -5,6 +5,10 @@
 #include "defaultpkg/ContentNames.h"
 #include "defaultpkg/Outfit.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 // The packed pictures against the places the screens draw them.
 namespace {
 
@@ -13,6 +17,7 @@ using defaultpkg::OutfitNames;
 
 constexpr int SCREEN_WIDTH = 1024, SCREEN_HEIGHT = 768;
 constexpr int ANY = 0;
+constexpr uint32_t CARD_CREAM = 0xFFF6DF;
 
 class PackedPicturesTest : public glorp_test::ToolkitFixture {
 protected:
@@ -193,6 +198,51 @@ TEST_F(PackedPicturesTest, KeepersCoverTheEdgeThroughTheSlideAndClearTheBubble) 
             Box end = litBox(drawn.right - 1, 0, 1, SCREEN_HEIGHT);
             EXPECT_LT(end.bottom - end.top, LONGEST_END) << k.outfit << " " << face;
         }
+}
+
+// The chosen run of the slider meets its caps without a step: the columns
+// on either side of each join match, so the run reads as one bar.
+TEST_F(PackedPicturesTest, TheSlidersChosenRunJoinsItsCapsWithoutAStep) {
+    constexpr int MIDDLE = 0, RIGHT_CAP = 1, LEFT_CAP = 2, TILE = 30, X = 100, Y = 100, HEIGHT = 40, SIDE = 4;
+    constexpr int MOST_DIFFERENCE = 24;
+    for (auto [first, second] : {std::pair{MIDDLE, RIGHT_CAP}, std::pair{LEFT_CAP, MIDDLE}}) {
+        g->setColor(CARD_CREAM);
+        g->fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        g->drawOutfit(OutfitNames::SLIDER_CHOSEN, X, Y, first);
+        g->drawOutfit(OutfitNames::SLIDER_CHOSEN, X + TILE, Y, second);
+        drawPending();
+        // The palette's dithering varies pixel by pixel, so each side of the
+        // join is taken as the mean of a few columns.
+        auto sideAt = [&](int from, int y, int shift) {
+            int sum = 0;
+            for (int x = from; x < from + SIDE; ++x) sum += channel(pixel(x, y), shift);
+            return sum / SIDE;
+        };
+        for (int y = Y; y < Y + HEIGHT; ++y) {
+            int difference = 0;
+            for (int shift : {0, 8, 16})
+                difference += std::abs(sideAt(X + TILE - SIDE, y, shift) - sideAt(X + TILE, y, shift));
+            EXPECT_LE(difference, MOST_DIFFERENCE) << first << " " << second << " y " << y;
+        }
+    }
+}
+
+// A slider button with no step left keeps its dark outline on the card, so
+// it reads as a button that is off rather than a smudge.
+TEST_F(PackedPicturesTest, SpentSliderButtonsStayOutlinedOnTheCard) {
+    constexpr int SPENT = 2, X = 100, Y = 100, SIZE = 46, DARK = 80;
+    for (int button : {OutfitNames::SLIDER_PLUS, OutfitNames::SLIDER_MINUS}) {
+        g->setColor(CARD_CREAM);
+        g->fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        g->drawOutfit(button, X, Y, SPENT);
+        drawPending();
+        int darkest = 255;
+        for (int y = Y; y < Y + SIZE; ++y)
+            for (int x = X; x < X + SIZE; ++x)
+                darkest = std::min(darkest, std::max({channel(pixel(x, y), 0), channel(pixel(x, y), 8),
+                                                      channel(pixel(x, y), 16)}));
+        EXPECT_LE(darkest, DARK) << button;
+    }
 }
 
 } // namespace
