@@ -124,14 +124,18 @@ TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
     EXPECT_NE(pixel(860, 560), 0xFFFFFFu);          // the spinner over the white fill
 }
 
+// The strip spans the screen, so every mirrored strip the painter lays beside
+// it falls past the right edge and the garden is never seen mirrored.
 TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {
     using javax::microedition::lcdui::Image;
+    constexpr int SCREEN_WIDTH = 1024;
     Reference<Image> strip = Image::createImage(str(u"/splash-bg.png"));
     Reference<Image> mirror = Image::createImage(str(u"/splash-bg-flipx.png"));
     ASSERT_TRUE(strip && mirror);
     int w = strip->getWidth(), h = strip->getHeight();
     ASSERT_EQ(mirror->getWidth(), w);
     EXPECT_EQ(h, 768);
+    EXPECT_GE(w, SCREEN_WIDTH);
     ArrayReference<int> a = new Array<int>(w), b = new Array<int>(w);
     for (int row : {0, 600, 700}) {
         strip->getRGB(a, 0, w, 0, row, w, 1);
