@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn.h"
 #include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
 #include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
+#include "defaultpkg/AppMDZQuarn/screens/TextPages.h"
 #include "defaultpkg/Constants.h"
 #include "support/ScratchFolder.h"
 
@@ -31,6 +32,7 @@ using Game = defaultpkg::AppMDZQuarn;
 using Choice = defaultpkg::quarn::BuildingChoice;
 using Elements = defaultpkg::quarn::Elements;
 using Screens = defaultpkg::quarn::ScreenTemplates;
+using Pages = defaultpkg::quarn::TextPages;
 
 // From the main menu to the first garden's first room.
 void startFirstGarden(GameRobot& robot) {
@@ -90,6 +92,12 @@ TEST_F(JourneyTest, TheMenusOptionsHelpAndAboutAreReachedAndLeftByTouch) {
         robot.swipe({{700, 400}, {600, 400}, {450, 400}, {300, 400}});
         ASSERT_TRUE(robot.waitFor(shown));
         EXPECT_EQ(Game::selectedPage, first + 1) << page;
+        // The arrows reach every page, and none shows past the last.
+        int count = page == CCommands::HELP ? Pages::HELP_PAGES : Pages::ABOUT_PAGES;
+        ASSERT_TRUE(robot.turnPage(false)) << page;
+        for (int next = 1; next < count; ++next) ASSERT_TRUE(robot.turnPage(true)) << page << " " << next;
+        EXPECT_FALSE(robot.turnPage(true)) << page;
+        EXPECT_EQ(Game::selectedPage, count - 1) << page;
         ASSERT_TRUE(robot.command(CCommands::BACK));
         ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
     }

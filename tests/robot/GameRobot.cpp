@@ -216,12 +216,25 @@ bool GameRobot::listItem(int wanted) {
     return false;
 }
 
+// The arrows stand further out than their boxes, and lower, by the menus' offsets.
+bool GameRobot::turnPage(bool forward) {
+    int state = game_.state(), page = Game::selectedPage;
+    int64_t arrow =
+        forward ? moved(Buttons::SECTION_FORWARD, Buttons::SECTION_ARROW_DX, Game::SECTION_ARROW_Y_OFFSET)
+                : moved(Buttons::SECTION_BACKWARD, -Buttons::SECTION_ARROW_DX, Game::SECTION_ARROW_Y_OFFSET);
+    tap(centreX(arrow), centreY(arrow));
+    bool turned = Game::selectedPage == page + (forward ? 1 : -1);
+    return turned && (game_.state() != state || waitForChange(ANSWER_FRAMES)) && waitFor(state);
+}
+
 bool GameRobot::waitForMaze(int limit) {
     for (int i = 0; i < limit; ++i) {
         int state = game_.state();
         if (state == CStates::GAME) {
             int level = Game::currentRoomLevel;
-            if (Game::gameTick >= MAZE_READY_TICKS && RobotPlayer::heroResting(level)) return true;
+            // A hero on a middle exit stays in motion there, waiting for the next maze's tap.
+            bool ready = RobotPlayer::heroResting(level) || RobotPlayer::heroOnExit(level);
+            if (Game::gameTick >= MAZE_READY_TICKS && ready) return true;
             if (!frame()) return false;
         } else if (inTutorial(state) && state != CStates::FIRST_HELP_TO_GAME) {
             // The tutorial's pages turn by taps once the first has been read.
@@ -252,13 +265,19 @@ bool GameRobot::playMaze() {
     return RobotPlayer::heroOnExit(level);
 }
 
+// The tutorial may stop a route before it is walked; after it the hero walks
+// the rest, to the exit or short of it.
+bool GameRobot::finishMaze(int level) {
+    if (!waitForMaze(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
+    return RobotPlayer::heroOnExit(level) || playMaze();
+}
+
 bool GameRobot::playRoom() {
     for (;;) {
         if (Game::levelOverType != NO_LEVEL_OVER) break;
         if (!waitForMaze(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
         int level = Game::currentRoomLevel;
-        // The tutorial may stop the first maze before its route is walked.
-        if (!playMaze() && !(waitForMaze(WAIT_LIMIT) && playMaze())) return false;
+        if (!playMaze() && !finishMaze(level)) return false;
         if (Game::isLastRoomLevel(level)) break;
         int next = level + 1;
         tap(RobotPlayer::screenX(next, Game::mazeStartCol[next]),

@@ -44,9 +44,13 @@ public:
     bool secondary();
     // The list item of the current screen that holds `command`.
     bool listItem(int command);
+    // On a paged screen: touches its next or previous page arrow and waits
+    // for the page turned to to show; false when the page did not turn.
+    bool turnPage(bool forward);
 
-    // Frames until the current maze is ready for a route, the tutorial's
-    // pages turned on the way; false when the game screen is left first.
+    // Frames until the current maze is ready for a route, or its hero stands
+    // on its exit, the tutorial's pages turned on the way; false when the
+    // game screen is left first.
     bool waitForMaze(int limit = WAIT_LIMIT);
     // Plays the current room to its end, maze after maze; true on success.
     bool playRoom();
@@ -95,6 +99,7 @@ private:
     bool tapUntilChange(int x, int y);
     bool tapPlaces(const std::vector<int64_t>& zones);
     bool playMaze();
+    bool finishMaze(int level);
     void walkDeadEndRoute();
 
     glorp_driver::GameDriver& game_;

@@ -1,13 +1,16 @@
 // Plays the game by touches from a first launch, as a new player would, and
 // writes a picture of every screen it shows to the folder given
 // (build/screenshots by default): state-NNN-<state>.png is the frame shown
-// once the state has settled, or its last frame when it leaves sooner. Once
+// once the state has settled, or its last frame when it leaves sooner. The
+// help's, the about screen's and the building choice's later pages follow
+// their first, turned by their arrows, as help-page-02.png and so on. Once
 // the rank opens every garden and the sixth band, rooms of two, four and six
 // mazes of each kind follow, as room-<kind>-<N>-mazes.png.
 
 #include "robot/GameRobot.h"
 
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/screens/TextPages.h"
 #include "defaultpkg/Constants.h"
 
 #include <cctype>
@@ -26,6 +29,7 @@ using defaultpkg::CCommands;
 using defaultpkg::CStates;
 using Game = defaultpkg::AppMDZQuarn;
 using glorp_robot::GameRobot;
+using Pages = defaultpkg::quarn::TextPages;
 
 // A second of a state is enough for its slides and fades to end.
 constexpr int SETTLE_FRAMES = GameRobot::SECOND;
@@ -100,14 +104,37 @@ private:
     std::map<std::string, std::vector<uint8_t>> named_;
 };
 
-// The menus' screens: help, about, the options with easy mode explained and
-// the reset asked for, then back to the main menu.
-bool tourMenus(GameRobot& robot) {
+// The pages of the paged screen on show, from its first, each kept once
+// settled as <prefix>-<N> with N as wide as the page count; the first page is
+// the state's own picture, so it is only waited on.
+bool picturePages(GameRobot& robot, Album& album, const std::string& prefix, int pageCount) {
+    int state = robot.driver().state();
+    while (Game::selectedPage > 0)
+        if (!robot.turnPage(false)) return false;
+    int width = int(std::to_string(pageCount).size());
+    for (int page = 1;; ++page) {
+        robot.frames(SETTLE_FRAMES);
+        if (robot.driver().state() != state) return false;
+        char number[16];
+        std::snprintf(number, sizeof number, "%0*d", width, page);
+        if (page > 1) album.keepNow(robot.driver(), prefix + "-" + number);
+        if (page == pageCount) return true;
+        if (!robot.turnPage(true)) return false;
+    }
+}
+
+// The menus' screens: help and about with all their pages, the options with
+// easy mode explained and the reset asked for, then back to the main menu.
+bool tourMenus(GameRobot& robot, Album& album) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
     auto back = [&](int state) { return robot.command(CCommands::BACK) && robot.proceedTo({state}); };
+    auto pages = [&](const std::string& prefix, int count) {
+        return picturePages(robot, album, prefix, count);
+    };
     return robot.waitFor(CStates::MAIN_MENU) && menu(CCommands::HELP, CStates::HELP) &&
-           back(CStates::MAIN_MENU) && menu(CCommands::ABOUT, CStates::ABOUT) && back(CStates::MAIN_MENU) &&
-           menu(CCommands::OPTIONS, CStates::OPTIONS) &&
+           pages("help-page", Pages::HELP_PAGES) && back(CStates::MAIN_MENU) &&
+           menu(CCommands::ABOUT, CStates::ABOUT) && pages("about-page", Pages::ABOUT_PAGES) &&
+           back(CStates::MAIN_MENU) && menu(CCommands::OPTIONS, CStates::OPTIONS) &&
            menu(CCommands::EASY_MODE, CStates::EASY_MODE_EXPLAINED) && robot.command(CCommands::OK) &&
            robot.waitFor(CStates::OPTIONS) && menu(CCommands::RESET, CStates::RESET_QUESTION) &&
            robot.command(CCommands::YES) && robot.waitFor(CStates::OPTIONS) && back(CStates::MAIN_MENU);
@@ -160,11 +187,13 @@ bool pictureRooms(GameRobot& robot, Album& album) {
 
 bool play(GameRobot& robot, Album& album) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
-    return tourMenus(robot) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
+    return tourMenus(robot, album) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
            robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
-           pictureRooms(robot, album) && robot.command(CCommands::BACK) &&
-           robot.proceedTo({CStates::MAIN_MENU}) && menu(CCommands::RANKINGS, CStates::MENU_RANKS) &&
-           robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU});
+           robot.waitFor(CStates::CHOICE) &&
+           picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && pictureRooms(robot, album) &&
+           robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU}) &&
+           menu(CCommands::RANKINGS, CStates::MENU_RANKS) && robot.command(CCommands::BACK) &&
+           robot.proceedTo({CStates::MAIN_MENU});
 }
 
 } // namespace
