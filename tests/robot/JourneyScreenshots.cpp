@@ -39,6 +39,9 @@ constexpr int MOST_GARDENS = 80;
 const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
 const char* const KIND_NAMES[] = {"green", "blue", "orange"};
 constexpr int ROOM_TRIES = 10;
+// Once blue and orange are open a second keeper may speak after a garden, by
+// a draw whose odds grow with every garden: surely within this many.
+constexpr int GARDENS_FOR_A_SECOND_KEEPER = 6;
 
 // The states' names as the content names them: "CHOICE_FADE_IN = 12" in the
 // [states] table becomes "choice-fade-in" for state 12.
@@ -185,15 +188,25 @@ bool pictureRooms(GameRobot& robot, Album& album) {
     return true;
 }
 
+// Short gardens played on until a second keeper has spoken after one, so
+// that its screens are pictured whatever the journey's earlier draws were.
+bool hearSecondKeeper(GameRobot& robot) {
+    auto heard = [&] { return robot.seen().count(CStates::SECOND_COMMENT_IN) != 0; };
+    for (int i = 0; i < GARDENS_FOR_A_SECOND_KEEPER && !heard(); ++i)
+        if (!robot.chooseCard(0, 0) || !robot.startChosenBuilding() || !robot.playBuilding()) return false;
+    if (!heard()) std::fprintf(stderr, "screenshots: no second keeper spoke after a garden\n");
+    return robot.waitFor(CStates::CHOICE);
+}
+
 bool play(GameRobot& robot, Album& album) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
     return tourMenus(robot, album) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
            robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
            robot.waitFor(CStates::CHOICE) &&
-           picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && pictureRooms(robot, album) &&
-           robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU}) &&
-           menu(CCommands::RANKINGS, CStates::MENU_RANKS) && robot.command(CCommands::BACK) &&
-           robot.proceedTo({CStates::MAIN_MENU});
+           picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && hearSecondKeeper(robot) &&
+           pictureRooms(robot, album) && robot.command(CCommands::BACK) &&
+           robot.proceedTo({CStates::MAIN_MENU}) && menu(CCommands::RANKINGS, CStates::MENU_RANKS) &&
+           robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU});
 }
 
 } // namespace
