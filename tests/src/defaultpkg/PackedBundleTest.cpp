@@ -124,8 +124,8 @@ TEST_F(PackedBundleTest, TheInterfaceDrawsOnTheSurface) {
     EXPECT_NE(pixel(860, 560), 0xFFFFFFu);          // the spinner over the white fill
 }
 
-// The strip spans the screen, so every mirrored strip the painter lays beside
-// it falls past the right edge and the garden is never seen mirrored.
+// The strip and its mirror image span the screen once between them, folding
+// under the studio cards; a wider strip would only slow the first frame.
 TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {
     using javax::microedition::lcdui::Image;
     constexpr int SCREEN_WIDTH = 1024;
@@ -135,7 +135,7 @@ TEST_F(PackedBundleTest, TheSplashBackgroundAndItsMirrorImageDecode) {
     int w = strip->getWidth(), h = strip->getHeight();
     ASSERT_EQ(mirror->getWidth(), w);
     EXPECT_EQ(h, 768);
-    EXPECT_GE(w, SCREEN_WIDTH);
+    EXPECT_EQ(2 * w, SCREEN_WIDTH);
     ArrayReference<int> a = new Array<int>(w), b = new Array<int>(w);
     for (int row : {0, 600, 700}) {
         strip->getRGB(a, 0, w, 0, row, w, 1);
