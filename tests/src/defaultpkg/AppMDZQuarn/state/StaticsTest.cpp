@@ -437,6 +437,11 @@ size_t allocatedBytes() {
 // Every handle that the initialiser fills is let go by the release, so a
 // full cycle leaves the heap as it found it, and a second cycle works alike.
 TEST(GameStaticsCycle, InitialiseReleaseAndInitialiseAgainLeaveNothingBehind) {
+#if !defined(__SANITIZE_ADDRESS__)
+    // The C library's allocator keeps caches of its own in the same count, so
+    // only the sanitizer's exact figure can show a byte left behind.
+    GTEST_SKIP() << "needs the sanitizer's allocator";
+#endif
     size_t before = allocatedBytes();
     StaticData::__clinit();
     size_t initialised = allocatedBytes();
