@@ -39,35 +39,30 @@ protected:
     // Which pixels of a rectangle show more than a faint shadow, row by row.
     static std::vector<bool> drawnIn(int x, int y, int width, int height) {
         constexpr int SHADOW_LEVEL = 30;
-        std::vector<uint8_t> rgba(size_t(width) * height * 4);
-        glReadPixels(x, HEIGHT - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::vector<bool> drawn(size_t(width) * height);
-        for (int row = 0; row < height; ++row)
-            for (int column = 0; column < width; ++column) {
-                const uint8_t* p = &rgba[(size_t(height - 1 - row) * width + column) * 4];
-                drawn[size_t(row) * width + column] = std::max({p[0], p[1], p[2]}) > SHADOW_LEVEL;
-            }
+        std::vector<uint32_t> rgb = pixels(x, y, width, height);
+        std::vector<bool> drawn(rgb.size());
+        for (size_t i = 0; i < rgb.size(); ++i)
+            drawn[i] = std::max({channel(rgb[i], 16), channel(rgb[i], 8), channel(rgb[i], 0)}) > SHADOW_LEVEL;
         return drawn;
+    }
+
+    // The mask grown by reach pixels along one axis: (1, 0) across, (0, 1) down.
+    static std::vector<bool> spread(const std::vector<bool>& mask, int width, int height, int reach, int dx,
+                                    int dy) {
+        std::vector<bool> out(mask.size());
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                for (int d = -reach; d <= reach && !out[size_t(row) * width + column]; ++d) {
+                    int c = column + d * dx, r = row + d * dy;
+                    if (c >= 0 && c < width && r >= 0 && r < height && mask[size_t(r) * width + c])
+                        out[size_t(row) * width + column] = true;
+                }
+        return out;
     }
 
     // The mask grown by reach pixels each way.
     static std::vector<bool> grown(const std::vector<bool>& mask, int width, int height, int reach) {
-        std::vector<bool> across(mask.size()), out(mask.size());
-        for (int row = 0; row < height; ++row)
-            for (int column = 0; column < width; ++column)
-                for (int d = -reach; d <= reach && !across[size_t(row) * width + column]; ++d) {
-                    int c = column + d;
-                    if (c >= 0 && c < width && mask[size_t(row) * width + c])
-                        across[size_t(row) * width + column] = true;
-                }
-        for (int row = 0; row < height; ++row)
-            for (int column = 0; column < width; ++column)
-                for (int d = -reach; d <= reach && !out[size_t(row) * width + column]; ++d) {
-                    int r = row + d;
-                    if (r >= 0 && r < height && across[size_t(r) * width + column])
-                        out[size_t(row) * width + column] = true;
-                }
-        return out;
+        return spread(spread(mask, width, height, reach, 1, 0), width, height, reach, 0, 1);
     }
 };
 

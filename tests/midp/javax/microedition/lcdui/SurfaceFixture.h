@@ -46,19 +46,30 @@ protected:
 
     static int channel(uint32_t rgb, int shift) { return int(rgb >> shift) & 0xFF; }
 
+    // 0xRRGGBB of every pixel of a rectangle, row by row from the top.
+    static std::vector<uint32_t> pixels(int x, int y, int width, int height) {
+        std::vector<uint8_t> rgba(size_t(width) * height * 4);
+        glReadPixels(x, HEIGHT - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<uint32_t> out(size_t(width) * height);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const uint8_t* p = &rgba[(size_t(height - 1 - row) * width + column) * 4];
+                out[size_t(row) * width + column] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+            }
+        return out;
+    }
+
     // The smallest rectangle holding every pixel that is not black.
     struct Box {
         int left = 0, top = 0, right = 0, bottom = 0; // right and bottom exclusive
         bool empty() const { return right <= left || bottom <= top; }
     };
     static Box litBox(int x, int y, int width, int height) {
-        std::vector<uint8_t> rgba(size_t(width) * height * 4);
-        glReadPixels(x, HEIGHT - y - height, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        std::vector<uint32_t> rgb = pixels(x, y, width, height);
         Box box{WIDTH, HEIGHT, -1, -1};
         for (int row = 0; row < height; ++row) {
             for (int column = 0; column < width; ++column) {
-                const uint8_t* p = &rgba[(size_t(height - 1 - row) * width + column) * 4];
-                if (p[0] == 0 && p[1] == 0 && p[2] == 0) continue;
+                if (rgb[size_t(row) * width + column] == 0) continue;
                 box.left = std::min(box.left, x + column);
                 box.top = std::min(box.top, y + row);
                 box.right = std::max(box.right, x + column + 1);

@@ -59,15 +59,7 @@ protected:
         g->fillRect(0, 0, WIDTH, HEIGHT);
         Game::sprite_paintAll(g);
         drawPendingOf();
-        std::vector<uint8_t> rgba(size_t(WIDTH) * HEIGHT * 4);
-        glReadPixels(0, 0, WIDTH, HEIGHT, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::vector<uint32_t> out(size_t(WIDTH) * HEIGHT);
-        for (int y = 0; y < HEIGHT; ++y)
-            for (int x = 0; x < WIDTH; ++x) {
-                const uint8_t* p = &rgba[(size_t(HEIGHT - 1 - y) * WIDTH + x) * 4];
-                out[size_t(y) * WIDTH + x] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-            }
-        return out;
+        return pixels(0, 0, WIDTH, HEIGHT);
     }
 
     static uint32_t at(const std::vector<uint32_t>& picture, int x, int y) {

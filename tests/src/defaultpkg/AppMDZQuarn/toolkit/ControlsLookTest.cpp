@@ -50,19 +50,6 @@ class ControlsLook : public glorp_test::PaintedBundle {
 protected:
     static constexpr int X = 200, Y = 300, W = 624, H = 50;
 
-    // Pixels of a rectangle, 0xRRGGBB, row by row from the top.
-    static std::vector<uint32_t> pixelsOf(int x, int y, int w, int h) {
-        std::vector<uint8_t> rgba(size_t(w) * h * 4);
-        glReadPixels(x, HEIGHT - y - h, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        std::vector<uint32_t> out(size_t(w) * h);
-        for (int row = 0; row < h; ++row)
-            for (int column = 0; column < w; ++column) {
-                const uint8_t* p = &rgba[(size_t(h - 1 - row) * w + column) * 4];
-                out[size_t(row) * w + column] = uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-            }
-        return out;
-    }
-
     // What a label adds to its ground: how many pixels it changes, and the
     // shares of them that stand out plainly or are lost in the ground.
     struct Ink {
@@ -74,10 +61,10 @@ protected:
         ElementScope element(*g, defineElement(X, Y, W, H));
         ground();
         drawPending();
-        std::vector<uint32_t> before = pixelsOf(X, Y, W, H);
+        std::vector<uint32_t> before = pixels(X, Y, W, H);
         StringDrawing::_drawString(g, font, str(label), W / 2, H / 2, CENTRED);
         drawPending();
-        std::vector<uint32_t> after = pixelsOf(X, Y, W, H);
+        std::vector<uint32_t> after = pixels(X, Y, W, H);
         Ink ink;
         int strong = 0, lost = 0;
         for (size_t i = 0; i < after.size(); ++i) {
@@ -104,7 +91,7 @@ protected:
             ElementScope element(*g, defineElement(X, Y, W, H));
             StringDrawing::_drawString(g, font, str(label), W / 2, H / 2, CENTRED);
             drawPending();
-            on[i] = pixelsOf(X, Y, W, H);
+            on[i] = pixels(X, Y, W, H);
         }
         auto solid = [&](int x, int y) {
             if (x < 0 || y < 0 || x >= W || y >= H) return false;
@@ -180,7 +167,7 @@ TEST_F(ControlsLook, StackedBarsKeepAGapAndOneShape) {
     clear(GREY);
     Buttons::paintSoftkeysAsList(str(u"Try again"), str(u"Give up"), PLAY, BACK, false, false);
     drawPending();
-    std::vector<uint32_t> band = pixelsOf(0, 540, WIDTH, 60);
+    std::vector<uint32_t> band = pixels(0, 540, WIDTH, 60);
     int run = 0, longest = 0;
     for (int row = 0; row < 60; ++row) {
         bool clearRow = true;
@@ -197,7 +184,7 @@ TEST_F(ControlsLook, StackedBarsKeepAGapAndOneShape) {
         g->drawOutfit(defaultpkg::OutfitNames::BAR_BUTTON, 100, 100, frame);
         g->drawOutfit(defaultpkg::OutfitNames::BAR_BUTTON, 300, 100, other);
         drawPending();
-        std::vector<uint32_t> a = pixelsOf(100, 100, 54, 56), b = pixelsOf(300, 100, 54, 56);
+        std::vector<uint32_t> a = pixels(100, 100, 54, 56), b = pixels(300, 100, 54, 56);
         int lit = 0, differ = 0;
         for (size_t i = 0; i < a.size(); ++i) {
             lit += a[i] != 0;
