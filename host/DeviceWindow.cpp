@@ -1,5 +1,6 @@
 #include "DeviceWindow.h"
 
+#include "LoadedLibraries.h"
 #include "SystemFonts.h"
 
 #include <GLES/gl.h>
@@ -245,6 +246,7 @@ bool DeviceWindow::open(std::string& reason) {
     if (!window) return fail(reason, "no window");
     context = SDL_GL_CreateContext(window);
     if (!context || SDL_GL_MakeCurrent(window, context) != 0) return fail(reason, "no OpenGL ES 1.1 context");
+    keepLibrariesLoadedUntilExit();
     if (!loadFramebufferFunctions()) {
         SDL_SetError("the framebuffer-object extension is missing");
         return fail(reason, "no OpenGL ES 1.1 context");
