@@ -36,7 +36,7 @@ struct Softkeys : Elements {
     static constexpr int RAISED_DY = -170;
     static constexpr int RAISED_DX = -50;
 
-    static constexpr int64_t TITLE_LINE = 4LL << 48 | 2LL << 32 | 1016LL << 16 | 52;
+    static constexpr int64_t TITLE_LINE = defineElement(4, 2, 1016, 52);
     static constexpr int TITLE_LINE_DY = 8;
     static constexpr int TITLE_FONT = FontNames::TITLE;
     static constexpr int SYSTEM_FONT_THEME = 11;
