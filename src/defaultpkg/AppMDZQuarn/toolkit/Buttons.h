@@ -18,7 +18,6 @@ struct Buttons : Softkeys, Boxes {
     static constexpr int64_t POINTER_BUTTON = defineElement(354, 678, 316, 46);
     static constexpr int LIST_SOFTKEYS = 0x1000000;
     static constexpr int POINTER_TEXT_BUTTON = 0x2000000;
-    static constexpr int PLATE_THEME = 11;
     static constexpr int BUTTON_FONT = FontNames::BUTTON;
     static constexpr int PRESSED_BUTTON_FONT = FontNames::BUTTON_PRESSED;
     static constexpr int ICON_X = 8;

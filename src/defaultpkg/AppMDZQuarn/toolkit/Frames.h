@@ -20,6 +20,7 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     static constexpr int SPINNER_BACK = OutfitNames::SPINNER_RING;
     static constexpr int SPINNER_FRONT = OutfitNames::SPINNER_FIREFLY;
     static constexpr int SPINNER_DELAY = 500;
+    static constexpr int PLATE_THEME = 11; // plain plates, lettered in the system font
     static constexpr int ALERT_THEME = 12;
     static constexpr int ALERT_GREY = 0xD0D0D0;
     static constexpr int ALERT_DARK_BLUE = 0x031C49;

@@ -70,7 +70,7 @@ void Softkeys::paintTitleBarByTheme(Reference<String> title, int theme, int yOff
 
 void Softkeys::drawTitleBar(int theme, Reference<String> title) {
     CirrowGraphics& g = *Application::graphics;
-    int font = theme == SYSTEM_FONT_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
+    int font = theme == Frames::PLATE_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
     FormattedString::drawMultiLineString(Application::graphics, 0, 0, g.getElementWidth(),
                                          g.getElementHeight(), font, title, CENTRED);
 }

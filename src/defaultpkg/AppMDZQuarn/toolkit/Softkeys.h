@@ -39,7 +39,6 @@ struct Softkeys : Elements {
     static constexpr int64_t TITLE_LINE = defineElement(4, 2, 1016, 52);
     static constexpr int TITLE_LINE_DY = 8;
     static constexpr int TITLE_FONT = FontNames::TITLE;
-    static constexpr int SYSTEM_FONT_THEME = 11;
 
     static int primaryCommand();
     static int secondaryCommand();
