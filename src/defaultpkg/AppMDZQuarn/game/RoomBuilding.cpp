@@ -20,7 +20,6 @@ constexpr int MAP_COLUMNS = Room::ROOM_MAP_COLUMNS;
 constexpr int MAP_ROWS = Room::ROOM_MAP_ROWS;
 constexpr int MAZE_COLUMNS = 6;
 constexpr int MAZE_ROWS_ = 5;
-constexpr int OUTER_FROM_INNER = 20; // an outer-ring code is its inner-ring code plus this
 constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
 bool onMap(int col, int row) {
@@ -238,16 +237,16 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
         int outerCorner, innerCorner;
     };
     static constexpr Corner corners[] = {
-        {-1, 1, -1, 0, 0, 1, -25, -29},   // down-left
-        {1, 1, 1, 0, 0, 1, -26, -30},     // down-right
-        {-1, -1, -1, 0, 0, -1, -27, -31}, // up-left
-        {1, -1, 1, 0, 0, -1, -28, -32},   // up-right
+        {-1, 1, -1, 0, 0, 1, OUTER_CORNER_DOWN_LEFT, INNER_CORNER_DOWN_LEFT},
+        {1, 1, 1, 0, 0, 1, OUTER_CORNER_DOWN_RIGHT, INNER_CORNER_DOWN_RIGHT},
+        {-1, -1, -1, 0, 0, -1, OUTER_CORNER_UP_LEFT, INNER_CORNER_UP_LEFT},
+        {1, -1, 1, 0, 0, -1, OUTER_CORNER_UP_RIGHT, INNER_CORNER_UP_RIGHT},
     };
     struct Side {
         int col, row, code;
     };
     static constexpr Side sides[] = {
-        {0, -1, -22}, {0, 1, -21}, {-1, 0, -23}, {1, 0, -24}}; // above, below, left, right
+        {0, -1, SIDE_ABOVE}, {0, 1, SIDE_BELOW}, {-1, 0, SIDE_LEFT}, {1, 0, SIDE_RIGHT}};
     // A walk one cell wide between two beds that meet corner to corner has a
     // bed alongside and the other's corner on its far side. The bed alongside
     // keeps its kerb there: an outer corner piece would leave that bed's edge
@@ -271,7 +270,7 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
     for (int i = 0; i < 4 && code == 0; ++i)
         if (solid(col + sides[i].col, row + sides[i].row)) code = sides[i].code;
     if (code == 0) return;
-    roomMap[col][row] = static_cast<byte>(inner ? code : code + OUTER_FROM_INNER);
+    roomMap[col][row] = static_cast<byte>(inner ? code : outerRing(code));
 }
 
 void RoomBuilding::addSurroundingTilesToRoomMap(bool inner) {
