@@ -227,10 +227,10 @@ void GameViewport::anchor_calculateTarget() {
     }
     tempX =
         (((SCREEN_W - (tempC - tempA)) >> 1) - MAZE_BG_X_OFFSET - roomLevelColOffset[tempX2] * CELL_PIXELS)
-        << 12;
+        << FRACTION_BITS;
     tempY =
         (((SCREEN_H - (tempD - tempB)) >> 1) - MAZE_BG_Y_OFFSET - roomLevelRowOffset[tempY2] * CELL_PIXELS)
-        << 12;
+        << FRACTION_BITS;
 }
 
 void GameViewport::drawGameBackground(Graphics g) {
@@ -251,8 +251,8 @@ void GameViewport::drawGameBackground(Graphics g) {
 }
 
 void GameViewport::paintRoomMapPass(Graphics g, TilePainter paint) {
-    int bx = MAZE_BG_X_OFFSET + (anchorX >> 12);
-    int by = MAZE_BG_Y_OFFSET + (anchorY >> 12);
+    int bx = MAZE_BG_X_OFFSET + (anchorX >> FRACTION_BITS);
+    int by = MAZE_BG_Y_OFFSET + (anchorY >> FRACTION_BITS);
     for (int row = 0; row < ROOM_MAP_ROWS; ++row)
         for (int col = 0; col < ROOM_MAP_COLUMNS; ++col) paint(g, bx, by, col, row);
 }
