@@ -11,6 +11,9 @@ struct MazeGeometry {
     static constexpr int CELL_SIZE = CELL_PIXELS << FRACTION_BITS;
     static constexpr int LONG_SIDE_CELLS = 6;
     static constexpr int SHORT_SIDE_CELLS = 5;
+    // The last column and row of a maze as the game lays it out, long side across.
+    static constexpr int LAST_COLUMN = LONG_SIDE_CELLS - 1;
+    static constexpr int LAST_ROW = SHORT_SIDE_CELLS - 1;
     static constexpr int MAZE_TEXT_LENGTH = 143; // 13 rows of 11 characters, or 11 of 13
 
     static inline int MAZE_COLS;

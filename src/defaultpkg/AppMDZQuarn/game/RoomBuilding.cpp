@@ -18,8 +18,6 @@ namespace {
 
 constexpr int MAP_COLUMNS = Room::ROOM_MAP_COLUMNS;
 constexpr int MAP_ROWS = Room::ROOM_MAP_ROWS;
-constexpr int MAZE_COLUMNS = 6;
-constexpr int MAZE_ROWS_ = 5;
 constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
 bool onMap(int col, int row) {
@@ -159,10 +157,10 @@ void RoomBuilding::connectLevel(int levelNumber, bool flipCols, bool flipRows, b
         col = x - 1, row = y + f;
     } else if (f == 0) {
         col = x + e, row = y - 1;
-    } else if (e == MAZE_COLUMNS - 1) {
-        col = x + MAZE_COLUMNS, row = y + f;
+    } else if (e == MazeGeometry::LAST_COLUMN) {
+        col = x + MazeGeometry::LONG_SIDE_CELLS, row = y + f;
     } else {
-        col = x + e, row = y + MAZE_ROWS_;
+        col = x + e, row = y + MazeGeometry::SHORT_SIDE_CELLS;
     }
     addLevelToRoom(levelNumber, col - mazeStartCol[n], row - mazeStartRow[n]);
 }
@@ -196,8 +194,8 @@ void RoomBuilding::stampRoomMap() {
             roomMap[0][0] = OUT_OF_BOUNDS;
             continue;
         }
-        for (int c = 0; c < MAZE_COLUMNS; ++c)
-            for (int r = 0; r < MAZE_ROWS_; ++r)
+        for (int c = 0; c < MazeGeometry::LONG_SIDE_CELLS; ++c)
+            for (int r = 0; r < MazeGeometry::SHORT_SIDE_CELLS; ++r)
                 roomMap[ox + c][oy + r] = static_cast<byte>(roomMap[ox + c][oy + r] + 1);
     }
 }
