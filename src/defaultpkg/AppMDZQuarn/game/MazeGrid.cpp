@@ -8,7 +8,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int GREEN_BUILDING = 0;
 constexpr int PAR_TIME_NONE = -1;
 
 // The start or the exit of a maze: its cell and the cell's centre.
