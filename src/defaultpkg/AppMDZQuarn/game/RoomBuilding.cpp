@@ -18,7 +18,6 @@ namespace {
 
 constexpr int MAP_COLUMNS = Room::ROOM_MAP_COLUMNS;
 constexpr int MAP_ROWS = Room::ROOM_MAP_ROWS;
-constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
 bool onMap(int col, int row) {
     return col >= 0 && col < MAP_COLUMNS && row >= 0 && row < MAP_ROWS;
@@ -100,7 +99,7 @@ void RoomBuilding::chooseFirstLevelToRoom() {
                               currentLevel_reversePath);
         if (budget < 1) {
             if (catalogueReset) break;
-            LevelChoice::initializeLevelsPlayed(0, EVERY_DIFFICULTY);
+            LevelChoice::initializeLevelsPlayed(0, LevelChoice::EVERY_DIFFICULTY);
             catalogueReset = true;
             budget = levelCount;
         }
