@@ -77,7 +77,7 @@ void CommentScreens::playKeeperVoice(int character, int frame) {
                tickNumber - lastCommentSoundTime > SOUND_SPACING_TICKS ||
                character != lastCommentSoundCharacter || mood != lastCommentSoundCharacterExpression;
     if (!due) return;
-    playSoundEffect(KEEPERS[character].voice + mood, FULL_VOLUME);
+    playSoundEffect(KEEPERS[character].voice + mood, AudioPlayer::FULL_VOLUME);
     lastCommentSoundTime = tickNumber;
     lastCommentSoundCharacter = character;
     lastCommentSoundCharacterExpression = mood;

@@ -27,7 +27,7 @@ void Shade::playShadeSound(int sound) {
     int now = _clock->getTime();
     if (FlowRules::timeInState() > SOUND_WINDOW_MS) return;
     if (lastFadeSoundTime >= 0 && now - lastFadeSoundTime <= SOUND_SPACING_MS) return;
-    playSoundEffect(sound, FULL_VOLUME);
+    playSoundEffect(sound, AudioPlayer::FULL_VOLUME);
     lastFadeSoundTime = now;
 }
 
