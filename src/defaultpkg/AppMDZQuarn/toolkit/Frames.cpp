@@ -187,12 +187,12 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     if (animation == SLIDE) {
         if (duration > 0) {
             int a = (t * QUARTER) / span;
-            int start = x + SLIDE_DISTANCE;
+            int start = x + BOX_SLIDE_DISTANCE;
             int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
             return defineElement(start + sign(d) * sineOf(a, size), y, w, h);
         }
         int a = ((t * QUARTER) / span + HALF_TURN_START) % 512;
-        return defineElement(x + sineOf(a, SLIDE_DISTANCE) + SLIDE_DISTANCE, y, w, h);
+        return defineElement(x + sineOf(a, BOX_SLIDE_DISTANCE) + BOX_SLIDE_DISTANCE, y, w, h);
     }
     int square = white ? WHITE_ZOOM_START : ZOOM_START;
     int a = (t * QUARTER) / span;

@@ -29,7 +29,7 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     static constexpr int INTERIOR_OUTFIT = OutfitNames::PANEL_INTERIOR;
     static constexpr int ZOOM_START = 82;
     static constexpr int WHITE_ZOOM_START = 150;
-    static constexpr int SLIDE_DISTANCE = 2048;
+    static constexpr int BOX_SLIDE_DISTANCE = 2048;
     static constexpr int SLIDE_REST = 5; // the slide-in comes to rest this far left of its target
 
     enum Animation : int { NO_ANIMATION = 0, MOVE = 1, SLIDE = 2, ZOOM = 3 };

@@ -38,7 +38,7 @@ int Softkeys::softkeySlideOffset() {
     int elapsed = FlowRules::timeInState();
     if (elapsed >= SLIDE_TIME) return 0;
     int angle = elapsed * Sine::QUARTER_TURN / SLIDE_TIME;
-    return SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SLIDE_DISTANCE >> 16);
+    return SOFTKEY_SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SOFTKEY_SLIDE_DISTANCE >> 16);
 }
 
 int64_t Softkeys::softkeyZone(int i, Reference<String> label) {

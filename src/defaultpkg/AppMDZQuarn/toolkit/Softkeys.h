@@ -31,7 +31,7 @@ struct Softkeys : Elements {
     static constexpr int SOFTKEY_PRESSED_INDEX = OutfitNames::BAR_BUTTON_PRESSED - OutfitNames::BAR_BUTTON;
     static constexpr int CENTRED = 3;
     static constexpr int SLIDE_TIME = 200;
-    static constexpr int SLIDE_DISTANCE = 92;
+    static constexpr int SOFTKEY_SLIDE_DISTANCE = 92;
     static constexpr int SETTLED_DY = -100;
     static constexpr int RAISED_DY = -170;
     static constexpr int RAISED_DX = -50;
