@@ -160,7 +160,7 @@ void Frames::drawRoundedFill(int rgb) {
 
 void Frames::paintProgressBar(int delay) {
     CirrowGraphics& g = facade();
-    g.fillElement(WHITE);
+    g.fillElement(CirrowGraphics::WHITE);
     int wait = delay < 0 ? SPINNER_DELAY : delay;
     if (FlowRules::timeInState() <= wait) return;
     if (!getOutfit(SPINNER_BACK)->isCurrentlyLoaded() || !getOutfit(SPINNER_FRONT)->isCurrentlyLoaded())
@@ -266,7 +266,7 @@ void Frames::paintOutfitFrame(CirrowGraphics& g, bool white) {
             g.drawOutfit(edges, w - tw, th * (j + 1), RIGHT_EDGE);
         }
         if (white) {
-            g.setColor(WHITE);
+            g.setColor(CirrowGraphics::WHITE);
             g.fillRect(tw, th, iw, ih);
         } else {
             clipTo(tw, th, iw, ih);

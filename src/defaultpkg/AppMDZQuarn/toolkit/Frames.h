@@ -25,7 +25,6 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     static constexpr int ALERT_GREY = 0xD0D0D0;
     static constexpr int ALERT_DARK_BLUE = 0x031C49;
     static constexpr int ALERT_BLUE = 0x0949BD;
-    static constexpr int WHITE = 0xFFFFFF;
     static constexpr int INTERIOR_OUTFIT = OutfitNames::PANEL_INTERIOR;
     static constexpr int ZOOM_START = 82;
     static constexpr int WHITE_ZOOM_START = 150;

@@ -54,7 +54,7 @@ void Softkeys::postSoftkey(int pointerResult, int command, bool inactive) {
 
 void Softkeys::drawSoftkeyBar(int i, Reference<String> label, bool pressed, int dx, int dy) {
     CirrowGraphics& g = *Application::graphics;
-    ElementScope band(g, defineElement(0, slotY(i), CANVAS_WIDTH, SOFTKEY_HEIGHT), dx, dy,
+    ElementScope band(g, defineElement(0, slotY(i), CirrowGraphics::CANVAS_WIDTH, SOFTKEY_HEIGHT), dx, dy,
                       CirrowGraphics::CLIP_MOVE_ENCLOSING);
     int tw = StringDrawing::stringWidth(SOFTKEY_FONT, label);
     Frames::drawDecoratedBackground2(tw, pressed ? SOFTKEY_PRESSED_INDEX : 0, false, i);

@@ -20,7 +20,6 @@ struct Softkeys : Elements {
     enum Slot : int { PRIMARY = 0, SECONDARY = 1, SECONDARY_ALTERNATIVE = 2, PRIMARY_ALTERNATIVE = 4 };
     enum PointerResult : int { SHOW_PRESSED = 1, ACTIVATE = 2 };
 
-    static constexpr int CANVAS_WIDTH = 1024;
     static constexpr int SOFTKEY_X = 354;
     static constexpr int SOFTKEY_WIDTH = 316;
     static constexpr int SOFTKEY_HEIGHT = 46;
