@@ -42,7 +42,7 @@ void LevelObjects::addFence_vertical(int level, int col, int row, bool allowBord
 }
 
 void LevelObjects::createLevelObjects(int level) {
-    for (int index = MazeGrid::GRID_LENGTH - 1; index >= 0; --index) {
+    for (int index = MazeGeometry::MAZE_TEXT_LENGTH - 1; index >= 0; --index) {
         int col = MazeGrid::placeCol(index);
         int row = MazeGrid::placeRow(index);
         char16_t ch = mazeData[level][index];
