@@ -136,6 +136,8 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
 
     // The effect pool, painted then aged.
     static constexpr int FULL_PROGRESS = EffectAgeing::FULL_PROGRESS;
+    static constexpr int SHARE_BITS = 10; // shares and progress count in 1/1024
+    static_assert(FULL_PROGRESS == 1 << SHARE_BITS);
     static constexpr int BANNER_FONT = 1;
     static constexpr int BANNER_ALPHA = 0xBB;
     static constexpr int BLACK_BANNER_ALPHA = 0x88;
