@@ -4,6 +4,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
 #include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/CirrowGraphics.h"
 #include "java/lang/StringBuffer.h"
@@ -12,13 +13,12 @@ namespace defaultpkg {
 
 using com::tallowmere::memory::Array;
 using quarn::Resources;
+using quarn::StringDrawing;
 
 namespace {
 
 constexpr char16_t SPACE = u' ';
 constexpr char16_t HYPHEN = u'-';
-constexpr char16_t VISIBLE_HYPHEN = 0xF006;
-constexpr char16_t NO_BREAK_SPACE = 0xF009;
 constexpr int BYTE_NO_VALUE = 255;
 constexpr int PAGE_COUNT_BYTES = 2;
 constexpr int TABLE_COUNT_BYTES = 1;
@@ -180,14 +180,14 @@ int BitmapFontData::charWidth(char16_t ch) {
 // spacing stands on either side of it.
 void BitmapFontData::_processChar(Reference<CirrowGraphics> g, char16_t ch,
                                   Reference<CharacterIterator> cursor, bool draw, bool advance, int) {
-    if (ch == SPACE || ch == NO_BREAK_SPACE) {
+    if (ch == SPACE || ch == StringDrawing::NO_BREAK_SPACE) {
         if (advance) {
             cursor->rightEdge += charWidth(SPACE);
             cursor->penX = cursor->rightEdge;
         }
         return;
     }
-    if (ch == VISIBLE_HYPHEN) ch = HYPHEN;
+    if (ch == StringDrawing::VISIBLE_HYPHEN) ch = HYPHEN;
     if (draw) {
         int x = cursor->penX;
         int y = cursor->baselineY - baselineOffset;

@@ -20,7 +20,6 @@ using quarn::Elements;
 namespace {
 
 constexpr int START_ARGB_COLOR = 0x00FF00FF;
-constexpr int OPAQUE = int(0xFF000000);
 constexpr int RGB_MASK = 0xFFFFFF;
 constexpr int TOP_LEFT =
     javax::microedition::lcdui::Graphics::TOP | javax::microedition::lcdui::Graphics::LEFT;
@@ -251,7 +250,8 @@ void CirrowGraphics::fillElement(int rgb) {
 
 void CirrowGraphics::fillTriangle(int x1, int y1, int x2, int y2, int x3, int y3) {
     int c = _graphics->getColor();
-    int argb = (c & RGB_MASK) == (_argbColor & RGB_MASK) ? _argbColor : c | OPAQUE;
+    int argb = (c & RGB_MASK) == (_argbColor & RGB_MASK) ? _argbColor
+                                                         : c | int(javax::microedition::lcdui::Image::OPAQUE);
     _graphics->fillTriangle(x1, y1, x2, y2, x3, y3, argb);
 }
 

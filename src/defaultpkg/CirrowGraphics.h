@@ -34,6 +34,7 @@ public:
     static constexpr int ELEMENT_MARK_BASE = 4096;
     static constexpr int CANVAS_WIDTH = 1024;
     static constexpr int CANVAS_HEIGHT = 768;
+    static constexpr int WHITE = 0xFFFFFF;
 
     enum ClipMode : int { CLIP_INTERSECT = 0, CLIP_TO_ELEMENT = 1, CLIP_MOVE_ENCLOSING = 2 };
 

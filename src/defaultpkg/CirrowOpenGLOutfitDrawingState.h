@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultpkg/ClassRegistry.h"
+#include "javax/microedition/lcdui/Image.h"
 
 namespace defaultpkg {
 
@@ -12,14 +13,13 @@ public:
     GLORP_FLAG_ONLY_INITIALIZER()
 
     static constexpr int UNIT_SCALE = 4096;
-    static constexpr int OPAQUE_ALPHA = 255;
 
     // Takes the values of `from`, or the plain defaults when there is none.
     void _copyState(com::tallowmere::memory::Reference<CirrowOpenGLOutfitDrawingState> from) {
         rotation = from ? from->rotation : 0;
         scaleX = from ? from->scaleX : UNIT_SCALE;
         scaleY = from ? from->scaleY : UNIT_SCALE;
-        alpha = from ? from->alpha : OPAQUE_ALPHA;
+        alpha = from ? from->alpha : javax::microedition::lcdui::Image::OPAQUE_ALPHA;
     }
 
     int rotation = 0; // 512ths of a turn

@@ -1,5 +1,6 @@
 #include "defaultpkg/SystemFontData.h"
 
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/CirrowGraphics.h"
 
 namespace defaultpkg {
@@ -8,13 +9,10 @@ using javax::microedition::lcdui::Graphics;
 
 namespace {
 
-constexpr char16_t VISIBLE_HYPHEN = 0xF006;
-constexpr char16_t NO_BREAK_SPACE = 0xF009;
-
 // The two markup characters that fonts show as ordinary ones.
 char16_t shown(char16_t ch) {
-    if (ch == VISIBLE_HYPHEN) return u'-';
-    if (ch == NO_BREAK_SPACE) return u' ';
+    if (ch == quarn::StringDrawing::VISIBLE_HYPHEN) return u'-';
+    if (ch == quarn::StringDrawing::NO_BREAK_SPACE) return u' ';
     return ch;
 }
 

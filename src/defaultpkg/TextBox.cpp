@@ -17,7 +17,6 @@ using quarn::StringDrawing;
 
 namespace {
 
-constexpr char16_t PAGE_BREAK = 0xF003;
 constexpr int VERTICAL_CENTRE = 2;
 
 } // namespace
@@ -94,7 +93,7 @@ int TextBox::_getCurrentLineLength() {
 
 bool TextBox::_containsPageBreak(int line) {
     int index = _text->getLineStart(line) + _text->getLineLength(line, _text->getLineStart(line)) - 2;
-    return index >= 0 && _text->getText()->charAt(index) == PAGE_BREAK;
+    return index >= 0 && _text->getText()->charAt(index) == StringDrawing::PAGE_BREAK;
 }
 
 bool TextBox::_startsWithVCenterStyle() {

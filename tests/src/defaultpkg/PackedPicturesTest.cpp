@@ -184,7 +184,7 @@ TEST_F(PackedPicturesTest, KeepersCoverTheEdgeThroughTheSlideAndClearTheBubble) 
             EXPECT_EQ(touching, 0) << k.outfit << " " << face;
 
             clear();
-            g->drawOutfit(k.outfit, x - Comments::SLIDE_OVERSHOOT, top, face);
+            g->drawOutfit(k.outfit, x - Comments::COMMENT_SLIDE_OVERSHOOT, top, face);
             drawPending();
             // A drawing that ends on the screen ends in a rounded outline, not
             // in the straight cut of its picture's edge.

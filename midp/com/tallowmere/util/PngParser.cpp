@@ -41,7 +41,6 @@ constexpr int NOT_INTERLACED = 0;
 constexpr int COLOUR_SCHEME = 24;
 constexpr int MAX_PALETTE_ENTRIES = 256;
 constexpr int RGB_BYTES = 3;
-constexpr uint32_t OPAQUE = 0xFF000000;
 // Chunk data is taken in pieces of this size, so a damaged length cannot ask
 // for more memory than the stream really holds.
 constexpr int READ_PIECE = 64 * 1024;
@@ -201,8 +200,9 @@ std::vector<uint32_t> colourTable(const Picture& picture) {
     int entries = std::min(int(picture.palette.size()) / RGB_BYTES, MAX_PALETTE_ENTRIES);
     std::vector<uint32_t> table(entries);
     for (int index = 0; index < entries; ++index) {
-        uint32_t alpha =
-            size_t(index) < picture.transparency.size() ? byteAt(picture.transparency, index) << 24 : OPAQUE;
+        uint32_t alpha = size_t(index) < picture.transparency.size()
+                             ? byteAt(picture.transparency, index) << 24
+                             : Image::OPAQUE;
         const size_t at = size_t(index) * RGB_BYTES;
         table[index] = alpha | byteAt(picture.palette, at) << 16 | byteAt(picture.palette, at + 1) << 8 |
                        byteAt(picture.palette, at + 2);
@@ -219,7 +219,7 @@ bool assembleRow(const Picture& picture, const unsigned char* row, const std::ve
         uint32_t word = 0;
         switch (picture.colourType) {
         case TRUECOLOUR:
-            word = OPAQUE | p[0] << 16 | p[1] << 8 | p[2];
+            word = Image::OPAQUE | p[0] << 16 | p[1] << 8 | p[2];
             break;
         case TRUECOLOUR_ALPHA:
             word = uint32_t(p[3]) << 24 | p[0] << 16 | p[1] << 8 | p[2];

@@ -21,10 +21,33 @@ constexpr int LENGTH_CODES = 29;
 constexpr int DISTANCE_CODES = 30;
 constexpr int CODE_LENGTH_CODES = 19;
 constexpr int MAX_DISTANCE_SYMBOLS = 32;
+constexpr int BYTE_BITS = 8;
+
+// The widths of the format's fixed fields, in bits, and the bases that
+// counts read from them start at.
+constexpr int HEADER_BYTE_BITS = BYTE_BITS; // the method byte, then the flags byte
+constexpr int WINDOW_INFO_SHIFT = 4;        // the window size sits in the method byte's high half
+constexpr int FINAL_FLAG_BITS = 1;
+constexpr int BLOCK_TYPE_BITS = 2;
+constexpr int STORED_LENGTH_BITS = 16; // the length, then its complement
+constexpr int LITERAL_COUNT_BITS = 5;
+constexpr int LITERAL_COUNT_BASE = FIRST_LENGTH_SYMBOL;
+constexpr int DISTANCE_COUNT_BITS = 5;
+constexpr int DISTANCE_COUNT_BASE = 1;
+constexpr int CODE_LENGTH_COUNT_BITS = 4;
+constexpr int CODE_LENGTH_COUNT_BASE = 4;
+constexpr int CODE_LENGTH_BITS = 3;
 
 enum BlockType { STORED_BLOCK, FIXED_BLOCK, DYNAMIC_BLOCK };
 
 enum CodeLengthSymbol { REPEAT_PREVIOUS = 16, REPEAT_ZERO = 17, REPEAT_ZERO_LONG = 18 };
+
+// How often each repeat symbol repeats: its base plus its extra bits.
+struct Repeat {
+    int base;
+    int extraBits;
+};
+constexpr Repeat REPEATS[] = {{3, 2}, {3, 3}, {11, 7}}; // from REPEAT_PREVIOUS on
 
 constexpr int G_LEN_BASE[LENGTH_CODES] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                           31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
@@ -66,9 +89,9 @@ InflaterInputStream::~InflaterInputStream() {
 // Only the window size is taken from the header; method, dictionary flag
 // and check bits are not examined.
 void InflaterInputStream::readZlibHeader() {
-    int cmf = takeBits(8);
-    takeBits(8);
-    windowSize = 1 << ((cmf >> 4) + MIN_WINDOW_BITS);
+    int method = takeBits(HEADER_BYTE_BITS);
+    takeBits(HEADER_BYTE_BITS);
+    windowSize = 1 << ((method >> WINDOW_INFO_SHIFT) + MIN_WINDOW_BITS);
 }
 
 int InflaterInputStream::available() {
@@ -182,8 +205,8 @@ int InflaterInputStream::inflateBytesImpl(int n) {
 }
 
 void InflaterInputStream::readBlockHeader() {
-    finalBlock = takeBits(1) != 0;
-    int type = takeBits(2);
+    finalBlock = takeBits(FINAL_FLAG_BITS) != 0;
+    int type = takeBits(BLOCK_TYPE_BITS);
     if (damaged) return;
     switch (type) {
     case STORED_BLOCK:
@@ -207,8 +230,8 @@ void InflaterInputStream::readBlockHeader() {
 int InflaterInputStream::readUncompressed(int n) {
     if (remaining == -1) {
         alignToByte();
-        int length = takeBits(16);
-        takeBits(16);
+        int length = takeBits(STORED_LENGTH_BITS);
+        takeBits(STORED_LENGTH_BITS);
         if (damaged) return 0;
         remaining = length;
     }
@@ -345,13 +368,13 @@ void InflaterInputStream::buildPredefinedHuffmanTrees() {
 }
 
 void InflaterInputStream::buildDynamicHuffmanTrees() {
-    int literalCount = takeBits(5) + FIRST_LENGTH_SYMBOL;
-    int distanceCount = takeBits(5) + 1;
-    int codeLengthCount = takeBits(4) + 4;
+    int literalCount = takeBits(LITERAL_COUNT_BITS) + LITERAL_COUNT_BASE;
+    int distanceCount = takeBits(DISTANCE_COUNT_BITS) + DISTANCE_COUNT_BASE;
+    int codeLengthCount = takeBits(CODE_LENGTH_COUNT_BITS) + CODE_LENGTH_COUNT_BASE;
 
     int codeLengthLengths[CODE_LENGTH_CODES] = {};
     for (int index = 0; index < codeLengthCount; ++index)
-        codeLengthLengths[G_CODELEN_ORDER[index]] = takeBits(3);
+        codeLengthLengths[G_CODELEN_ORDER[index]] = takeBits(CODE_LENGTH_BITS);
     if (damaged) return;
 
     HuffmanTable codeLengthTable;
@@ -381,20 +404,9 @@ bool InflaterInputStream::readCodeLengths(const HuffmanTable& codeLengthTable, i
             previous = symbol;
             continue;
         }
-        int value = 0;
-        int repeat = 0;
-        switch (symbol) {
-        case REPEAT_PREVIOUS:
-            value = previous;
-            repeat = 3 + takeBits(2);
-            break;
-        case REPEAT_ZERO:
-            repeat = 3 + takeBits(3);
-            break;
-        default:
-            repeat = 11 + takeBits(7);
-            break;
-        }
+        int value = symbol == REPEAT_PREVIOUS ? previous : 0;
+        const Repeat& run = REPEATS[std::min<int>(symbol, REPEAT_ZERO_LONG) - REPEAT_PREVIOUS];
+        int repeat = run.base + takeBits(run.extraBits);
         previous = value;
         if (damaged || index + repeat > count) return false;
         std::fill_n(lengths + index, repeat, value);
@@ -428,10 +440,10 @@ void InflaterInputStream::needBits(int k) {
         int value = in ? in->read() : -1;
         if (value < 0) {
             value = 0;
-            paddingBits += 8;
+            paddingBits += BYTE_BITS;
         }
         bitBuffer |= static_cast<uint32_t>(value & 0xFF) << bitCount;
-        bitCount += 8;
+        bitCount += BYTE_BITS;
     }
 }
 
@@ -449,7 +461,7 @@ int InflaterInputStream::takeBits(int k) {
 }
 
 void InflaterInputStream::alignToByte() {
-    takeBits(bitCount & 7);
+    takeBits(bitCount % BYTE_BITS);
 }
 
 } // namespace com::tallowmere::zip

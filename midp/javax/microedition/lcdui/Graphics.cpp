@@ -25,7 +25,6 @@ int Graphics::_surfaceHeight = 0;
 
 namespace {
 
-constexpr uint32_t OPAQUE = 0xFF000000;
 constexpr GLfixed FIXED_ONE = 0xFFFF;
 
 uint32_t alphaOf(uint32_t argb) {
@@ -356,7 +355,7 @@ int Graphics::getClipHeight() {
 }
 
 void Graphics::setColor(int rgb) {
-    _color = uint32_t(rgb) | OPAQUE;
+    _color = uint32_t(rgb) | Image::OPAQUE;
 }
 
 void Graphics::setColor(int red, int green, int blue) {

@@ -1,5 +1,6 @@
 #include "javax/microedition/lcdui/Graphics.h"
 
+#include "javax/microedition/lcdui/Image.h"
 #include "javax/microedition/lcdui/TextureLayout.h"
 
 #include <GLES/gl.h>
@@ -22,7 +23,6 @@ constexpr int FLOATS_PER_POINT = 3;
 constexpr int FAN_TRIANGLES = 16;
 constexpr float FAN_STEP = 0.39269908f; // pi / 8
 constexpr int FIXED_SHIFT = 16;
-constexpr uint32_t OPAQUE_ALPHA = 0xFF000000;
 
 struct Corner {
     int x, y, level;
@@ -111,7 +111,7 @@ void Graphics::drawLightShadows(int floats) {
 
 // The current colour in the middle, fading to nothing at the rim.
 void Graphics::drawLightFan(int centreX, int centreY, int radius, bool shadowed) {
-    uint32_t middle = toRgbaOrder(_color), rim = toRgbaOrder(_color & ~OPAQUE_ALPHA);
+    uint32_t middle = toRgbaOrder(_color), rim = toRgbaOrder(_color & ~Image::OPAQUE);
     int vertex = 0;
     auto add = [&](float x, float y, uint32_t color) {
         _vertexArray[2 * vertex] = x;

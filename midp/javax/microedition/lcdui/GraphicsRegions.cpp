@@ -16,7 +16,6 @@ namespace {
 constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr uint32_t WHITE_RGB = 0x00FFFFFF;
 constexpr int ALPHA_SHIFT = 24;
-constexpr int OPAQUE_ALPHA = 255;
 constexpr float SCALE_ONE = 4096.0f;
 constexpr float ANGLE_UNIT = -0.012271847f; // -2 pi / 512: a positive angle turns anticlockwise
 constexpr int TRANSFORM_BITS = 7;
@@ -100,7 +99,8 @@ void Graphics::drawRegion(Reference<Image> image, int xSrc, int ySrc, int width,
                              {wrapped(x0 + downX), wrapped(y0 + downY)},
                              {wrapped(x0 + acrossX + downX), wrapped(y0 + acrossY + downY)}};
     uint32_t color = uint32_t(alpha) << ALPHA_SHIFT | WHITE_RGB;
-    prepareBuffer(GL_TRIANGLES, image->_texture, 12, color, image->hasAlpha() || alpha < OPAQUE_ALPHA, false);
+    prepareBuffer(GL_TRIANGLES, image->_texture, 12, color, image->hasAlpha() || alpha < Image::OPAQUE_ALPHA,
+                  false);
     addRegionVertices(*image, xSrc, ySrc, width, height, transform, screen);
 }
 

@@ -19,7 +19,6 @@ using com::tallowmere::memory::Reference;
 
 namespace {
 
-constexpr uint32_t OPAQUE = 0xFF000000;
 constexpr int RGB_COLOR_SCHEME = 24;
 
 void upload(int x, int y, int width, int height, const void* pixels) {

@@ -19,6 +19,10 @@ class Graphics;
 // two; the image fills its top-left corner. The pixels are not kept.
 class Image : public java::lang::Object {
 public:
+    // Full alpha, as the mask of a 0xAARRGGBB word and as the byte alone.
+    static constexpr uint32_t OPAQUE = 0xFF000000;
+    static constexpr int OPAQUE_ALPHA = 0xFF;
+
     // `pixels` holds width × height words 0xAARRGGBB, row after row from the
     // top; they are reordered in place for the upload. With freeBuffer the
     // image frees the array (it must come from new[]) once uploaded.

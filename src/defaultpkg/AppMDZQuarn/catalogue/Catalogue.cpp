@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/catalogue/Catalogue.h"
 
 #include "defaultpkg/AppMDZQuarn/catalogue/MazeTable.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
 
 #include <array>
 
@@ -45,10 +46,8 @@ constexpr std::array<IndexRun, 9> MAZES_OF_CHUNK = {{
 }};
 constexpr int LONGEST_RUN = 100;
 
-constexpr int TEXT_COLUMNS = 11;
-
 bool isCellPlace(int unit) {
-    return unit / TEXT_COLUMNS % 2 == 1 && unit % TEXT_COLUMNS % 2 == 1;
+    return unit / MazeGeometry::MAZE_TEXT_COLUMNS % 2 == 1 && unit % MazeGeometry::MAZE_TEXT_COLUMNS % 2 == 1;
 }
 
 bool isBlock(char16_t unit) {
@@ -89,11 +88,13 @@ void Catalogue::addLevel(int, Reference<String> text) {
     buffer.append(text);
     // Only a block standing on a cell has four sides to close.
     for (int k = buffer.length() - 1; k >= 0; --k) {
-        if (!isCellPlace(k) || k + TEXT_COLUMNS >= buffer.length() || !isBlock(buffer.charAt(k))) continue;
+        if (!isCellPlace(k) || k + MazeGeometry::MAZE_TEXT_COLUMNS >= buffer.length() ||
+            !isBlock(buffer.charAt(k)))
+            continue;
         buffer.setCharAt(k + 1, u'|');
         buffer.setCharAt(k - 1, u'|');
-        buffer.setCharAt(k - TEXT_COLUMNS, u'-');
-        buffer.setCharAt(k + TEXT_COLUMNS, u'-');
+        buffer.setCharAt(k - MazeGeometry::MAZE_TEXT_COLUMNS, u'-');
+        buffer.setCharAt(k + MazeGeometry::MAZE_TEXT_COLUMNS, u'-');
     }
     Levels::levels[Levels::levelCount] = buffer.toString();
     ++Levels::levelCount;

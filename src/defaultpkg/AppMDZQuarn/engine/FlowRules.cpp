@@ -18,8 +18,6 @@ constexpr int UNSET = -1;
 constexpr int PAUSED = 2;
 constexpr int RUNNING_GAME = 1;
 constexpr int NO_GAME = 0;
-constexpr int BLUE_BUILDING = 1;
-constexpr int ORANGE_BUILDING = 2;
 constexpr int DIFFICULTY_LEVELS = 5;
 constexpr int SUCCESS = 0;
 

@@ -5,13 +5,6 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int SURFACE_WIDTH = CirrowGraphics::CANVAS_WIDTH;
-constexpr int SURFACE_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
-
-} // namespace
-
 int MainLoop::frameGap(int64_t now) {
     if (_lastCallTime == NO_FRAME_YET) _lastCallTime = now - TICK_MILLISECONDS;
     int gap = static_cast<int>(static_cast<uint32_t>(now - _lastCallTime));
@@ -72,7 +65,7 @@ void MainLoop::_paintView(Reference<CirrowGraphics> g) {
     _fullRepaintInternal = false;
     graphics = g;
     g->_initElementStack();
-    g->setClip(0, 0, SURFACE_WIDTH, SURFACE_HEIGHT);
+    g->setClip(0, 0, CirrowGraphics::CANVAS_WIDTH, CirrowGraphics::CANVAS_HEIGHT);
     _paintState();
     TestFacilityOverlays::_postPaint();
     ++_paintsInCurrentState;

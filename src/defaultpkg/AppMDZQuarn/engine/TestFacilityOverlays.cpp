@@ -10,7 +10,6 @@ namespace {
 
 using javax::microedition::lcdui::Graphics;
 
-constexpr int WHITE = 0xFFFFFF;
 constexpr int FONT_CHECK_BACKGROUND = 0x666666;
 constexpr int STRINGS_FIT = 0x00FF00;
 constexpr int STRINGS_FAIL = 0xFF0000;
@@ -21,8 +20,6 @@ constexpr int KEY_PRESSED = 0x88000000;
 constexpr int KEY_FACE = 0x77FFFFFF;
 constexpr int BANNER_ANCHOR = Graphics::HCENTER | Graphics::TOP;
 constexpr int KEY_LABEL_ANCHOR = Graphics::HCENTER | Graphics::VCENTER;
-constexpr int SCREEN_WIDTH = CirrowGraphics::CANVAS_WIDTH;
-constexpr int SCREEN_HEIGHT = CirrowGraphics::CANVAS_HEIGHT;
 
 // The keypad's keys by number: three columns, the last row "*", "0", "#"
 // and, under the middle, "ok".
@@ -42,11 +39,11 @@ void TestFacilityOverlays::_postPaint() {
         if (now - BANNER_MS > _testModeToggleTime) {
             _testModeToggleTime = 0;
         } else {
-            graphics->setColor(WHITE);
-            graphics->fillRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+            graphics->setColor(CirrowGraphics::WHITE);
+            graphics->fillRect(0, 0, CirrowGraphics::CANVAS_WIDTH, CirrowGraphics::CANVAS_HEIGHT);
             Reference<String> banner = text(u"TST ") + static_cast<bool>(_testModeOverHead);
-            graphics->drawString(CFonts::SYSTEM_BLACK, banner, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2,
-                                 BANNER_ANCHOR);
+            graphics->drawString(CFonts::SYSTEM_BLACK, banner, CirrowGraphics::CANVAS_WIDTH / 2,
+                                 CirrowGraphics::CANVAS_HEIGHT / 2, BANNER_ANCHOR);
             _fullRepaintInternal = true;
         }
     }
@@ -69,10 +66,10 @@ void TestFacilityOverlays::_paintStringCheckResults(Reference<CirrowGraphics> g,
         return;
     }
     BoundFacade bound(g);
-    ElementScope element(*g, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    ElementScope element(*g, 0, 0, CirrowGraphics::CANVAS_WIDTH, CirrowGraphics::CANVAS_HEIGHT);
     g->fillElement(STRINGS_FAIL);
-    g->drawMultiLineString(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT, CFonts::SYSTEM_BLACK, _stringCheckResult,
-                           STRING_CHECK_ALIGNMENT);
+    g->drawMultiLineString(0, 0, CirrowGraphics::CANVAS_WIDTH, CirrowGraphics::CANVAS_HEIGHT,
+                           CFonts::SYSTEM_BLACK, _stringCheckResult, STRING_CHECK_ALIGNMENT);
 }
 
 void TestFacilityOverlays::_paintPointerDebugEntryScreen(Reference<CirrowGraphics> g) {

@@ -7,6 +7,7 @@ namespace defaultpkg::quarn {
 // The three building kinds (green, blue, orange), the difficulty bands
 // their mazes are drawn from, and the building being chosen or played.
 struct Buildings {
+    enum Kind : int { GREEN_BUILDING = 0, BLUE_BUILDING = 1, ORANGE_BUILDING = 2 };
     static constexpr int KIND_COUNT = 3;
     static constexpr int BAND_COUNT = 5;
 

@@ -26,7 +26,8 @@ void Civilians::checkMarker(int level, int slot) {
     int col = sprite_col[level][slot];
     int row = sprite_row[level][slot];
     int index = (2 * row + 1) * MAZE_GRID_COLS + 2 * col + 1;
-    if (index < 0 || index >= MazeGrid::GRID_LENGTH || mazeData[level][index] != MazeGrid::CIVILIAN) return;
+    if (index < 0 || index >= MazeGeometry::MAZE_TEXT_LENGTH || mazeData[level][index] != MazeGrid::CIVILIAN)
+        return;
     mazeData[level][index] = MazeGrid::COLLECTED;
     ++tokensCollected;
     GameSounds::play(CSounds::CIVILIAN_REACHED);

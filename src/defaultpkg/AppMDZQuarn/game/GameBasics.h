@@ -15,7 +15,6 @@ struct GameBasics : Play, Checkpoint, Sine {
     static constexpr int HALF_CELL = CELL / 2; // 0x1B000
     static constexpr int FIXED_SHIFT = 12;
     static constexpr int OFF_MAZE = INT32_MIN; // the position of a free slot
-    static constexpr int FULL_VOLUME = 100;
 
     // The game clock less the time that passed between storing a checkpoint
     // and restoring it.

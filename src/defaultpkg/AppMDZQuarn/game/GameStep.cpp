@@ -20,7 +20,6 @@ namespace defaultpkg::quarn {
 namespace {
 
 constexpr int GAME_MUSIC_FIRST = 49;
-constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
 // The threat time runs from 70 % of the base for a player without rank
 // down to 30 % at a rank total of RANK_SPAN.
@@ -180,7 +179,7 @@ void GameStep::hook_initialize() {
     Layout::updateLayoutDependentValues();
     TestFacilityCodes::initCheats();
     Catalogue::initializeLevelStrings();
-    LevelChoice::initializeLevelsPlayed(0, EVERY_DIFFICULTY);
+    LevelChoice::initializeLevelsPlayed(0, LevelChoice::EVERY_DIFFICULTY);
     LevelEnd::initEffects();
     Layout::updateRankCounter(0);
 }

@@ -2,18 +2,12 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int ROOM_LEVELS = Room::MAX_NUM_LEVELS_IN_ROOM;
-
-} // namespace
-
 void Hero::startHero() {
-    mc_uncommittedPath = newArray<byte>(ROOM_LEVELS, Sprites::PATH_LENGTH);
-    mc_uncommittedPathEndIndex = newArray<int>(ROOM_LEVELS);
-    mc_uncommittedPath_fillStartTime = newArray<int>(ROOM_LEVELS);
-    mc_pathTravelled = newArray<byte>(ROOM_LEVELS, Sprites::PATH_LENGTH);
-    mc_pathTravelledLastCell = newArray<int>(ROOM_LEVELS);
+    mc_uncommittedPath = newArray<byte>(Room::MAX_NUM_LEVELS_IN_ROOM, Sprites::PATH_LENGTH);
+    mc_uncommittedPathEndIndex = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
+    mc_uncommittedPath_fillStartTime = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
+    mc_pathTravelled = newArray<byte>(Room::MAX_NUM_LEVELS_IN_ROOM, Sprites::PATH_LENGTH);
+    mc_pathTravelledLastCell = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
 }
 
 } // namespace defaultpkg::quarn

@@ -95,12 +95,14 @@ void HeroSteps::carrySidekickOver(int level) {
     int next = level + 1;
     int x = sprite_x[level][SIDEKICK_SLOT];
     int y = sprite_y[level][SIDEKICK_SLOT];
-    int nx =
-        ((roomLevelColOffset[level] * 54 + ((x + anchorX) >> 12) - roomLevelColOffset[next] * 54) << 12) -
-        anchorX;
-    int ny =
-        ((roomLevelRowOffset[level] * 54 + ((y + anchorY) >> 12) - roomLevelRowOffset[next] * 54) << 12) -
-        anchorY;
+    int nx = ((roomLevelColOffset[level] * CELL_PIXELS + ((x + anchorX) >> FRACTION_BITS) -
+               roomLevelColOffset[next] * CELL_PIXELS)
+              << FRACTION_BITS) -
+             anchorX;
+    int ny = ((roomLevelRowOffset[level] * CELL_PIXELS + ((y + anchorY) >> FRACTION_BITS) -
+               roomLevelRowOffset[next] * CELL_PIXELS)
+              << FRACTION_BITS) -
+             anchorY;
     byte facing = movingSprite_facing[level][SIDEKICK_SLOT];
     sprite_reset(level, SIDEKICK_SLOT, false, false);
     Sidekick::zorbit_initialize(next, mazeStartCol[next], mazeStartRow[next]);

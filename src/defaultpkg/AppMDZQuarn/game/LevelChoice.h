@@ -11,6 +11,7 @@ namespace defaultpkg::quarn {
 struct LevelChoice : GameBasics, Levels, Buildings {
     static constexpr int AVAILABLE = -1;
     static constexpr int EASIER_CHANCE_PERCENT = 30;
+    static constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF; // a top bound that no maze reaches
 
     static void selectRandomLevel();
     static void selectLevel(int level) { currentLevel = level; }

@@ -42,7 +42,7 @@ void LevelObjects::addFence_vertical(int level, int col, int row, bool allowBord
 }
 
 void LevelObjects::createLevelObjects(int level) {
-    for (int index = MazeGrid::GRID_LENGTH - 1; index >= 0; --index) {
+    for (int index = MazeGeometry::MAZE_TEXT_LENGTH - 1; index >= 0; --index) {
         int col = MazeGrid::placeCol(index);
         int row = MazeGrid::placeRow(index);
         char16_t ch = mazeData[level][index];
@@ -94,8 +94,8 @@ void LevelObjects::checkCorner(int level, int col, int row) {
     int left = findStatic(level, col, row, OUTFIT_FENCE, UPRIGHT);
     int right = findStatic(level, col + 1, row, OUTFIT_FENCE, UPRIGHT);
     int bottom = findStatic(level, col, row + 1, OUTFIT_FENCE, ACROSS);
-    bool enclosed = (left >= 0 || col == 0) && (right >= 0 || col == 5) && (top >= 0 || row == 0) &&
-                    (bottom >= 0 || row == 4);
+    bool enclosed = (left >= 0 || col == 0) && (right >= 0 || col == LAST_COLUMN) && (top >= 0 || row == 0) &&
+                    (bottom >= 0 || row == LAST_ROW);
     if (!enclosed) return;
     for (int piece : {top, left, right, bottom}) listForReset(piece);
     if (!hasDecoration(level, col, row))
@@ -105,9 +105,9 @@ void LevelObjects::checkCorner(int level, int col, int row) {
 void LevelObjects::sprite_finalizeLevelSprites(int level) {
     initSpritesToReset();
     checkCorner(level, 0, 0);
-    checkCorner(level, 5, 0);
-    checkCorner(level, 0, 4);
-    checkCorner(level, 5, 4);
+    checkCorner(level, LAST_COLUMN, 0);
+    checkCorner(level, 0, LAST_ROW);
+    checkCorner(level, LAST_COLUMN, LAST_ROW);
 
     for (int slot = LAST_STATIC_SLOT; slot >= FIRST_STATIC_SLOT; --slot) {
         if (!isInUse(level, slot)) continue;
@@ -117,13 +117,13 @@ void LevelObjects::sprite_finalizeLevelSprites(int level) {
         if (!isPost && !(col == 0 && row == 0)) continue;
         auto fence = [&](int c, int r, int frame) { return findStatic(level, c, r, OUTFIT_FENCE, frame); };
         bool enclosed = fence(col + 1, row, POST) >= 0 && fence(col, row + 1, POST) >= 0 &&
-                        (fence(col + 1, row + 1, POST) >= 0 || (col == 5 && row == 4));
+                        (fence(col + 1, row + 1, POST) >= 0 || (col == LAST_COLUMN && row == LAST_ROW));
         int top = fence(col, row, ACROSS);
         int left = fence(col, row, UPRIGHT);
         int right = fence(col + 1, row, UPRIGHT);
         int bottom = fence(col, row + 1, ACROSS);
         enclosed = enclosed && (top >= 0 || row == 0) && (left >= 0 || col == 0) &&
-                   (right >= 0 || col == 5) && (bottom >= 0 || row == 4);
+                   (right >= 0 || col == LAST_COLUMN) && (bottom >= 0 || row == LAST_ROW);
         if (!enclosed) continue;
         for (int piece : {top, left, right, bottom}) listForReset(piece);
         if (!hasDecoration(level, col, row))

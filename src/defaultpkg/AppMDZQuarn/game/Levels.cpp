@@ -2,26 +2,20 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int ROOM_LEVELS = Room::MAX_NUM_LEVELS_IN_ROOM;
-
-} // namespace
-
 void Levels::startLevels() {
     EMPTY_STRING = text(u"");
-    mazeData = newArray<char16_t>(ROOM_LEVELS, MazeGeometry::MAZE_TEXT_LENGTH);
+    mazeData = newArray<char16_t>(Room::MAX_NUM_LEVELS_IN_ROOM, MazeGeometry::MAZE_TEXT_LENGTH);
     mazeDataOld = nullptr;
     levelProperties = nullptr;
-    tokenCount = newArray<int>(ROOM_LEVELS);
+    tokenCount = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
     levels = nullptr;
-    mazeString = newArray<Reference<String>>(ROOM_LEVELS);
+    mazeString = newArray<Reference<String>>(Room::MAX_NUM_LEVELS_IN_ROOM);
     mazeStringNew = nullptr;
     for (ArrayReference<int>* cells : {&mazeStartCol, &mazeStartRow, &mazeStartX, &mazeStartY, &mazeEndCol,
                                        &mazeEndRow, &mazeEndX, &mazeEndY})
-        *cells = newArray<int>(ROOM_LEVELS);
-    mazeTime = newArray<int>(ROOM_LEVELS);
-    mazeDifficulty = newArray<int>(ROOM_LEVELS);
+        *cells = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
+    mazeTime = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
+    mazeDifficulty = newArray<int>(Room::MAX_NUM_LEVELS_IN_ROOM);
     mazeHighestDifficulty = NOT_SET;
     mazeLowestDifficulty = NOT_SET;
     levelPlayed = nullptr;

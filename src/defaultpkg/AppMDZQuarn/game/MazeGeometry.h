@@ -11,7 +11,14 @@ struct MazeGeometry {
     static constexpr int CELL_SIZE = CELL_PIXELS << FRACTION_BITS;
     static constexpr int LONG_SIDE_CELLS = 6;
     static constexpr int SHORT_SIDE_CELLS = 5;
-    static constexpr int MAZE_TEXT_LENGTH = 143; // 13 rows of 11 characters, or 11 of 13
+    // The last column and row of a maze as the game lays it out, long side across.
+    static constexpr int LAST_COLUMN = LONG_SIDE_CELLS - 1;
+    static constexpr int LAST_ROW = SHORT_SIDE_CELLS - 1;
+    // A maze's text, its posts, walls and cells, as the catalogue holds it:
+    // upright, 13 rows of 11 characters; the game turns it to 11 rows of 13.
+    static constexpr int MAZE_TEXT_COLUMNS = 2 * SHORT_SIDE_CELLS + 1;
+    static constexpr int MAZE_TEXT_ROWS = 2 * LONG_SIDE_CELLS + 1;
+    static constexpr int MAZE_TEXT_LENGTH = MAZE_TEXT_COLUMNS * MAZE_TEXT_ROWS;
 
     static inline int MAZE_COLS;
     static inline int MAZE_ROWS;

@@ -8,7 +8,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int GREEN_BUILDING = 0;
 constexpr int PAR_TIME_NONE = -1;
 
 // The start or the exit of a maze: its cell and the cell's centre.
@@ -27,16 +26,16 @@ void MazeGrid::rotateMazeData(int level) {
     mazeStringNew->setLength(0);
     Reference<String> portrait = mazeString[level];
     mazeStringNew->append(portrait);
-    for (int i = GRID_LENGTH - 1; i >= 0; --i) {
-        int x = i % PORTRAIT_COLUMNS;
-        int y = i / PORTRAIT_COLUMNS;
+    for (int i = MazeGeometry::MAZE_TEXT_LENGTH - 1; i >= 0; --i) {
+        int x = i % MazeGeometry::MAZE_TEXT_COLUMNS;
+        int y = i / MazeGeometry::MAZE_TEXT_COLUMNS;
         char16_t ch = portrait->charAt(i);
         // Walls turn with the maze.
         if (ch == WALL_UPRIGHT)
             ch = WALL_ACROSS;
         else if (ch == WALL_ACROSS)
             ch = WALL_UPRIGHT;
-        mazeStringNew->setCharAt(y + GRID_COLUMNS * (10 - x), ch);
+        mazeStringNew->setCharAt(y + GRID_COLUMNS * (MazeGeometry::MAZE_TEXT_COLUMNS - 1 - x), ch);
     }
     mazeString[level] = mazeStringNew->toString();
 }
@@ -58,7 +57,7 @@ char16_t MazeGrid::getTransformedCharacter(int level, int index, bool flipCols, 
 void MazeGrid::parseMazeData(int level, int catalogueLevel, bool flipCols, bool flipRows, bool reversePath) {
     tokenCount[level] = 0;
     ArrayReference<char16_t> grid = mazeData[level];
-    for (int index = GRID_LENGTH - 1; index >= 0; --index) {
+    for (int index = MazeGeometry::MAZE_TEXT_LENGTH - 1; index >= 0; --index) {
         char16_t ch = getTransformedCharacter(level, index, flipCols, flipRows, reversePath);
         int col = placeCol(index);
         int row = placeRow(index);

@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/game/Buildings.h"
 #include "defaultpkg/AppMDZQuarn/game/Levels.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
 
 namespace defaultpkg::quarn {
 
@@ -9,10 +10,8 @@ namespace defaultpkg::quarn {
 // mirrored and reversed as drawn, and parsed into the play grid of its room
 // level.
 struct MazeGrid : Levels, Buildings {
-    static constexpr int PORTRAIT_COLUMNS = 11;
     static constexpr int GRID_COLUMNS = 13;
     static constexpr int GRID_ROWS = 11;
-    static constexpr int GRID_LENGTH = 143;
 
     static constexpr char16_t OPEN = u' ';
     static constexpr char16_t POST = u'+';

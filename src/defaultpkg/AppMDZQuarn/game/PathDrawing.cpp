@@ -167,7 +167,8 @@ bool PathDrawing::isFreeLane(int level, int fromCol, int fromRow, int toCol, int
         int b = MazeGrid::cellIndex(nextCol, nextRow);
         int wall = stepRow == 0 ? (a + b) / 2 : stepRow > 0 ? a + MAZE_GRID_COLS : b + MAZE_GRID_COLS;
         // Cells beyond the outer border stand behind its wall.
-        if (wall < 0 || wall >= MazeGrid::GRID_LENGTH || isBlocking(mazeData[level][wall])) return false;
+        if (wall < 0 || wall >= MazeGeometry::MAZE_TEXT_LENGTH || isBlocking(mazeData[level][wall]))
+            return false;
         if (checkTravelled && mc_existsIn_travelledPath(level, nextCol, nextRow)) return false;
         if (!ignoreOwnPaths && (existsIn_currentPath(level, 0, nextCol, nextRow) ||
                                 mc_existsIn_uncommittedPath(level, nextCol, nextRow)))

@@ -16,7 +16,6 @@ struct PathDrawing : SpriteMovement, Camera, Scratch, PointerInput {
     static constexpr int FIRST_CONTROL_TICK = 40;
     static constexpr int TAP_REACH = 42; // pixels around a chaser's screen point
     static constexpr int TAP_LIFT = 20;  // the chaser's body stands above its point
-    static constexpr int ORANGE_BUILDING = 2;
 
     static bool existsIn_currentPath(int level, int slot, int col, int row);
     static bool mc_existsIn_uncommittedPath(int level, int col, int row);

@@ -18,10 +18,6 @@ namespace {
 
 constexpr int MAP_COLUMNS = Room::ROOM_MAP_COLUMNS;
 constexpr int MAP_ROWS = Room::ROOM_MAP_ROWS;
-constexpr int MAZE_COLUMNS = 6;
-constexpr int MAZE_ROWS_ = 5;
-constexpr int OUTER_FROM_INNER = 20; // an outer-ring code is its inner-ring code plus this
-constexpr int EVERY_DIFFICULTY = 0x7FFFFFFF;
 
 bool onMap(int col, int row) {
     return col >= 0 && col < MAP_COLUMNS && row >= 0 && row < MAP_ROWS;
@@ -103,7 +99,7 @@ void RoomBuilding::chooseFirstLevelToRoom() {
                               currentLevel_reversePath);
         if (budget < 1) {
             if (catalogueReset) break;
-            LevelChoice::initializeLevelsPlayed(0, EVERY_DIFFICULTY);
+            LevelChoice::initializeLevelsPlayed(0, LevelChoice::EVERY_DIFFICULTY);
             catalogueReset = true;
             budget = levelCount;
         }
@@ -160,10 +156,10 @@ void RoomBuilding::connectLevel(int levelNumber, bool flipCols, bool flipRows, b
         col = x - 1, row = y + f;
     } else if (f == 0) {
         col = x + e, row = y - 1;
-    } else if (e == MAZE_COLUMNS - 1) {
-        col = x + MAZE_COLUMNS, row = y + f;
+    } else if (e == MazeGeometry::LAST_COLUMN) {
+        col = x + MazeGeometry::LONG_SIDE_CELLS, row = y + f;
     } else {
-        col = x + e, row = y + MAZE_ROWS_;
+        col = x + e, row = y + MazeGeometry::SHORT_SIDE_CELLS;
     }
     addLevelToRoom(levelNumber, col - mazeStartCol[n], row - mazeStartRow[n]);
 }
@@ -197,8 +193,8 @@ void RoomBuilding::stampRoomMap() {
             roomMap[0][0] = OUT_OF_BOUNDS;
             continue;
         }
-        for (int c = 0; c < MAZE_COLUMNS; ++c)
-            for (int r = 0; r < MAZE_ROWS_; ++r)
+        for (int c = 0; c < MazeGeometry::LONG_SIDE_CELLS; ++c)
+            for (int r = 0; r < MazeGeometry::SHORT_SIDE_CELLS; ++r)
                 roomMap[ox + c][oy + r] = static_cast<byte>(roomMap[ox + c][oy + r] + 1);
     }
 }
@@ -238,16 +234,16 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
         int outerCorner, innerCorner;
     };
     static constexpr Corner corners[] = {
-        {-1, 1, -1, 0, 0, 1, -25, -29},   // down-left
-        {1, 1, 1, 0, 0, 1, -26, -30},     // down-right
-        {-1, -1, -1, 0, 0, -1, -27, -31}, // up-left
-        {1, -1, 1, 0, 0, -1, -28, -32},   // up-right
+        {-1, 1, -1, 0, 0, 1, OUTER_CORNER_DOWN_LEFT, INNER_CORNER_DOWN_LEFT},
+        {1, 1, 1, 0, 0, 1, OUTER_CORNER_DOWN_RIGHT, INNER_CORNER_DOWN_RIGHT},
+        {-1, -1, -1, 0, 0, -1, OUTER_CORNER_UP_LEFT, INNER_CORNER_UP_LEFT},
+        {1, -1, 1, 0, 0, -1, OUTER_CORNER_UP_RIGHT, INNER_CORNER_UP_RIGHT},
     };
     struct Side {
         int col, row, code;
     };
     static constexpr Side sides[] = {
-        {0, -1, -22}, {0, 1, -21}, {-1, 0, -23}, {1, 0, -24}}; // above, below, left, right
+        {0, -1, SIDE_ABOVE}, {0, 1, SIDE_BELOW}, {-1, 0, SIDE_LEFT}, {1, 0, SIDE_RIGHT}};
     // A walk one cell wide between two beds that meet corner to corner has a
     // bed alongside and the other's corner on its far side. The bed alongside
     // keeps its kerb there: an outer corner piece would leave that bed's edge
@@ -271,7 +267,7 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
     for (int i = 0; i < 4 && code == 0; ++i)
         if (solid(col + sides[i].col, row + sides[i].row)) code = sides[i].code;
     if (code == 0) return;
-    roomMap[col][row] = static_cast<byte>(inner ? code : code + OUTER_FROM_INNER);
+    roomMap[col][row] = static_cast<byte>(inner ? code : outerRing(code));
 }
 
 void RoomBuilding::addSurroundingTilesToRoomMap(bool inner) {

@@ -22,6 +22,28 @@ struct RoomBuilding : SpriteSlots, Ranking, Persistence {
     static constexpr int OUTER_LAST = -1;
     static constexpr int CIVILIAN_COLOURS = 6;
 
+    // The inner ring's tiles, named by where what the ring surrounds lies
+    // from them: a side by its one neighbour there, an outer corner by its
+    // diagonal neighbour alone, an inner corner by its diagonal neighbour
+    // with both sides beside it.
+    enum RingTile : int {
+        SIDE_BELOW = -21,
+        SIDE_ABOVE = -22,
+        SIDE_LEFT = -23,
+        SIDE_RIGHT = -24,
+        OUTER_CORNER_DOWN_LEFT = -25,
+        OUTER_CORNER_DOWN_RIGHT = -26,
+        OUTER_CORNER_UP_LEFT = -27,
+        OUTER_CORNER_UP_RIGHT = -28,
+        INNER_CORNER_DOWN_LEFT = -29,
+        INNER_CORNER_DOWN_RIGHT = -30,
+        INNER_CORNER_UP_LEFT = -31,
+        INNER_CORNER_UP_RIGHT = -32,
+    };
+    // The outer ring has the same tiles, around the inner ring.
+    static constexpr int OUTER_FROM_INNER = 20;
+    static constexpr int outerRing(int tile) { return tile + OUTER_FROM_INNER; }
+
     // The played-level table as it was before a building's first room was
     // built; a retry starts again from it, so it builds the same room.
     static inline int levelPlayedBeforeBuild[512];

@@ -11,7 +11,6 @@ namespace defaultpkg::quarn {
 // The sidekick of orange buildings: it trails the hero in the air, turns
 // a sixteenth at a time toward what it aims at, and charges tapped chasers.
 struct Sidekick : SpriteSlots, MazeGeometry, Camera, Input, Application {
-    static constexpr int ORANGE_BUILDING = 2;
     static constexpr int HOVER_PIXELS = 64;
     static constexpr int FOLLOW_DISTANCE = 0x6C000; // two cells
     static constexpr int FOLLOW_PERCENT = 5;

@@ -123,8 +123,10 @@ bool SpriteMovement::movingSprite_tickTransitionToNextLevel(int level, int slot,
     movingSprite_facing[level][slot] = static_cast<byte>(facingAcross(
         level, mazeEndCol[level], mazeEndRow[level], next, mazeStartCol[next], mazeStartRow[next]));
     if (t > duration) return true;
-    int goalX = mazeStartX[next] + (((roomLevelColOffset[next] - roomLevelColOffset[level]) * 54) << 12);
-    int goalY = mazeStartY[next] + (((roomLevelRowOffset[next] - roomLevelRowOffset[level]) * 54) << 12);
+    int goalX = mazeStartX[next] +
+                (((roomLevelColOffset[next] - roomLevelColOffset[level]) * CELL_PIXELS) << FRACTION_BITS);
+    int goalY = mazeStartY[next] +
+                (((roomLevelRowOffset[next] - roomLevelRowOffset[level]) * CELL_PIXELS) << FRACTION_BITS);
     int startX = movingSprite_exitStartX[level][slot];
     int startY = movingSprite_exitStartY[level][slot];
     sprite_x[level][slot] = startX + t * (goalX - startX) / duration;

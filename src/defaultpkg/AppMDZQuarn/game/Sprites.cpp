@@ -4,11 +4,9 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int ROOM_LEVELS = Room::MAX_NUM_LEVELS_IN_ROOM;
-
 template <class T>
 void startPerLevel(std::initializer_list<Array2<T>*> statics, int slots) {
-    for (Array2<T>* array : statics) *array = newArray<T>(ROOM_LEVELS, slots);
+    for (Array2<T>* array : statics) *array = newArray<T>(Room::MAX_NUM_LEVELS_IN_ROOM, slots);
 }
 
 } // namespace
@@ -30,7 +28,7 @@ void Sprites::startSprites() {
     startPerLevel<byte>({&movingSprite_targetCol, &movingSprite_targetRow, &movingSprite_pathCurrentIndex,
                          &movingSprite_pathEndIndex, &movingSprite_facing},
                         MOVING_SLOT_COUNT);
-    movingSprite_path = newArray<byte>(ROOM_LEVELS, MOVING_SLOT_COUNT, PATH_LENGTH);
+    movingSprite_path = newArray<byte>(Room::MAX_NUM_LEVELS_IN_ROOM, MOVING_SLOT_COUNT, PATH_LENGTH);
 }
 
 } // namespace defaultpkg::quarn

@@ -133,7 +133,7 @@ void BuildingChoice::changeDifficulty(int level) {
             building_orangeBarHelpDisplayed = true;
         }
     }
-    playSoundEffect(CSounds::MENU_CLICK, FULL_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
     resetPointerInput();
 }
 

@@ -33,18 +33,18 @@ CommentScreens::Placement CommentScreens::placement(int time, int tDark, int sli
     if (slide > 0) p.alpha = std::min(slide, tDark) * DARKENED_ALPHA / slide;
     if (slide < 0) p.alpha = (d - std::min(d, tDark)) * DARKENED_ALPHA / d;
     if (slide < 0) {
-        int v = easeIn(SLIDE_DISTANCE, std::min(d, time), d);
+        int v = easeIn(COMMENT_SLIDE_DISTANCE, std::min(d, time), d);
         p.keeperDx = v;
         p.bubbleDx = -v;
     } else if (time > d) {
         // at rest
     } else if (slide == 0) {
-        p.keeperDx = -SLIDE_OVERSHOOT;
-        p.bubbleDx = SLIDE_OVERSHOOT;
+        p.keeperDx = -COMMENT_SLIDE_OVERSHOOT;
+        p.bubbleDx = COMMENT_SLIDE_OVERSHOOT;
     } else {
-        int w = easeOut(SLIDE_DISTANCE + SLIDE_OVERSHOOT, time, d);
-        p.keeperDx = SLIDE_DISTANCE - w;
-        p.bubbleDx = w - SLIDE_DISTANCE;
+        int w = easeOut(COMMENT_SLIDE_DISTANCE + COMMENT_SLIDE_OVERSHOOT, time, d);
+        p.keeperDx = COMMENT_SLIDE_DISTANCE - w;
+        p.bubbleDx = w - COMMENT_SLIDE_DISTANCE;
     }
     return p;
 }
@@ -77,7 +77,7 @@ void CommentScreens::playKeeperVoice(int character, int frame) {
                tickNumber - lastCommentSoundTime > SOUND_SPACING_TICKS ||
                character != lastCommentSoundCharacter || mood != lastCommentSoundCharacterExpression;
     if (!due) return;
-    playSoundEffect(KEEPERS[character].voice + mood, FULL_VOLUME);
+    playSoundEffect(KEEPERS[character].voice + mood, AudioPlayer::FULL_VOLUME);
     lastCommentSoundTime = tickNumber;
     lastCommentSoundCharacter = character;
     lastCommentSoundCharacterExpression = mood;

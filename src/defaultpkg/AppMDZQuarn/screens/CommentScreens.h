@@ -18,8 +18,8 @@ struct CommentScreens : ScreenTemplates {
     static constexpr int TEXT_DX = -51; // the bubble's text box, from the bubble's offsets
     static constexpr int TEXT_Y = 138;
     static constexpr int BUBBLE_BOB = 3;
-    static constexpr int SLIDE_DISTANCE = 1024;
-    static constexpr int SLIDE_OVERSHOOT = 63;
+    static constexpr int COMMENT_SLIDE_DISTANCE = 1024;
+    static constexpr int COMMENT_SLIDE_OVERSHOOT = 63;
     static constexpr int SOUND_SPACING_TICKS = 908;
     static constexpr int SOUND_ACCUMULATOR_LIMIT = 16; // a busy frame makes no sound
     static constexpr int RATING_TOP = 4;

@@ -140,7 +140,7 @@ void Dispatch::paintState() {
 }
 
 void Dispatch::paintWhiteAndGoOn() {
-    ScreenBasics::g()->fillElement(WHITE);
+    ScreenBasics::g()->fillElement(CirrowGraphics::WHITE);
     trigger(CEvents::DONE);
 }
 

@@ -11,6 +11,145 @@ constexpr int WALL_SHADE = 204; // of 256
 constexpr int MARK_GREEN = 0x00FF00;
 constexpr int MARK_RED = 0xFF0000;
 
+using RB = RoomBuilding;
+
+// The outer ring's tiles, where the walls and the dark beyond them stand.
+namespace outer {
+constexpr int SIDE_BELOW = RB::outerRing(RB::SIDE_BELOW);
+constexpr int SIDE_ABOVE = RB::outerRing(RB::SIDE_ABOVE);
+constexpr int SIDE_LEFT = RB::outerRing(RB::SIDE_LEFT);
+constexpr int SIDE_RIGHT = RB::outerRing(RB::SIDE_RIGHT);
+constexpr int OUTER_CORNER_DOWN_LEFT = RB::outerRing(RB::OUTER_CORNER_DOWN_LEFT);
+constexpr int OUTER_CORNER_DOWN_RIGHT = RB::outerRing(RB::OUTER_CORNER_DOWN_RIGHT);
+constexpr int OUTER_CORNER_UP_LEFT = RB::outerRing(RB::OUTER_CORNER_UP_LEFT);
+constexpr int OUTER_CORNER_UP_RIGHT = RB::outerRing(RB::OUTER_CORNER_UP_RIGHT);
+constexpr int INNER_CORNER_DOWN_LEFT = RB::outerRing(RB::INNER_CORNER_DOWN_LEFT);
+constexpr int INNER_CORNER_DOWN_RIGHT = RB::outerRing(RB::INNER_CORNER_DOWN_RIGHT);
+constexpr int INNER_CORNER_UP_LEFT = RB::outerRing(RB::INNER_CORNER_UP_LEFT);
+constexpr int INNER_CORNER_UP_RIGHT = RB::outerRing(RB::INNER_CORNER_UP_RIGHT);
+} // namespace outer
+
+// The outfits' frames. The border's and the dark's are named by the tile's
+// place beside what it borders, where the room map names the tile by where
+// that lies from it: the tile with the bed to its right is the edge left of
+// the bed.
+namespace border {
+enum : int {
+    EDGE_LEFT_OF_BED,
+    EDGE_BELOW_BED,
+    EDGE_RIGHT_OF_BED,
+    EDGE_ABOVE_BED,
+    OUTER_TOP_LEFT,
+    OUTER_BOTTOM_LEFT,
+    OUTER_BOTTOM_RIGHT,
+    OUTER_TOP_RIGHT,
+    INNER_RIGHT_BELOW,
+    INNER_RIGHT_ABOVE,
+    INNER_LEFT_ABOVE,
+    INNER_LEFT_BELOW,
+};
+} // namespace border
+namespace dark {
+enum : int {
+    LEFT,
+    BOTTOM,
+    RIGHT,
+    TOP,
+    TOP_LEFT,
+    BOTTOM_LEFT,
+    BOTTOM_RIGHT,
+    TOP_RIGHT,
+    NOTCH_LEFT_TOP,
+    NOTCH_LEFT_BOTTOM,
+    NOTCH_RIGHT_BOTTOM,
+    NOTCH_RIGHT_TOP,
+};
+} // namespace dark
+namespace blocked {
+enum : int { PLANTER, POTS, FERN };
+}
+namespace nearWall {
+enum : int { LEDGE, LIP };
+}
+namespace farWall {
+enum : int { ARCH_BAY, MULLION_BAY, PLAIN_BAY };
+enum : int { LANTERN, CLIMBER }; // the ornaments
+} // namespace farWall
+namespace sideWall {
+enum : int { RUN, RUN_LOWERED, RUN_END }; // the lowered run is the run set half a cell lower in its tile
+}
+namespace wallCorner {
+enum : int { COLUMN, FERN };
+}
+
+// The border's frame for each tile of the inner ring.
+struct TileFrame {
+    int tile, frame;
+};
+constexpr TileFrame BORDER_FRAMES[] = {
+    {RB::SIDE_BELOW, border::EDGE_ABOVE_BED},
+    {RB::SIDE_ABOVE, border::EDGE_BELOW_BED},
+    {RB::SIDE_LEFT, border::EDGE_RIGHT_OF_BED},
+    {RB::SIDE_RIGHT, border::EDGE_LEFT_OF_BED},
+    {RB::OUTER_CORNER_DOWN_LEFT, border::OUTER_TOP_RIGHT},
+    {RB::OUTER_CORNER_DOWN_RIGHT, border::OUTER_TOP_LEFT},
+    {RB::OUTER_CORNER_UP_LEFT, border::OUTER_BOTTOM_RIGHT},
+    {RB::OUTER_CORNER_UP_RIGHT, border::OUTER_BOTTOM_LEFT},
+    {RB::INNER_CORNER_DOWN_LEFT, border::INNER_LEFT_BELOW},
+    {RB::INNER_CORNER_DOWN_RIGHT, border::INNER_RIGHT_BELOW},
+    {RB::INNER_CORNER_UP_LEFT, border::INNER_LEFT_ABOVE},
+    {RB::INNER_CORNER_UP_RIGHT, border::INNER_RIGHT_ABOVE},
+};
+
+// The dark in a corner of the outer ring; in an upper corner it lies over
+// the cell above.
+struct CornerShadow {
+    int tile, frame;
+    bool up;
+};
+constexpr CornerShadow CORNER_SHADOWS[] = {
+    {outer::INNER_CORNER_UP_RIGHT, dark::NOTCH_LEFT_BOTTOM, false},
+    {outer::INNER_CORNER_UP_LEFT, dark::NOTCH_RIGHT_BOTTOM, false},
+    {outer::INNER_CORNER_DOWN_RIGHT, dark::NOTCH_LEFT_TOP, true},
+    {outer::INNER_CORNER_DOWN_LEFT, dark::NOTCH_RIGHT_TOP, true},
+    {outer::OUTER_CORNER_UP_RIGHT, dark::BOTTOM_LEFT, false},
+    {outer::OUTER_CORNER_UP_LEFT, dark::BOTTOM_RIGHT, false},
+    {outer::OUTER_CORNER_DOWN_RIGHT, dark::TOP_LEFT, true},
+    {outer::OUTER_CORNER_DOWN_LEFT, dark::TOP_RIGHT, true},
+};
+
+// Where the walls' pictures stand from their tile's top-left corner.
+constexpr int FOOT_DY =
+    GameViewport::CELL_PIXELS + GameViewport::HALF_CELL_PIXELS; // the foot of a far wall or a fern
+constexpr int NEAR_WALL_DY = -40;
+constexpr int NEAR_LIP_DX = 21;
+constexpr int SIDE_WALL_DY = -162;
+constexpr int SIDE_WALL_END_BELOW_CORNER_DY = -140;
+constexpr int SIDE_WALL_END_ABOVE_CORNER_DY = -172;
+constexpr int LEFT_FERN_DX = 103;
+constexpr int RIGHT_FERN_DX = -49;
+constexpr int CORNER_FERN_DY = 124;
+constexpr int LEFT_COLUMN_DX = 91;
+constexpr int RIGHT_COLUMN_DX = -36;
+constexpr int CORNER_COLUMN_DY = 96;
+// The far wall has a mullion or an arch every third column, an arch every sixth.
+constexpr int BAY_COLUMNS = 3;
+constexpr int ARCH_COLUMNS = 6;
+
+// The room's left wall stands on the tiles with the room to their right, and
+// its right wall on those with the room to their left; each reaches half a
+// cell over the walk beside it.
+struct SideWall {
+    int tile, outfit, dx;
+    int innerCornerAbove, outerCornerAbove, cornerBelow;
+};
+constexpr SideWall SIDE_WALLS[] = {
+    {outer::SIDE_RIGHT, OutfitNames::WALL_LEFT, GameViewport::CELL_PIXELS + GameViewport::HALF_CELL_PIXELS,
+     outer::INNER_CORNER_UP_RIGHT, outer::OUTER_CORNER_DOWN_RIGHT, outer::OUTER_CORNER_UP_RIGHT},
+    {outer::SIDE_LEFT, OutfitNames::WALL_RIGHT, -GameViewport::HALF_CELL_PIXELS, outer::INNER_CORNER_UP_LEFT,
+     outer::OUTER_CORNER_DOWN_LEFT, outer::OUTER_CORNER_UP_LEFT},
+};
+
 } // namespace
 
 void GameViewport::paintViewport(int shade) {
@@ -88,10 +227,10 @@ void GameViewport::anchor_calculateTarget() {
     }
     tempX =
         (((SCREEN_W - (tempC - tempA)) >> 1) - MAZE_BG_X_OFFSET - roomLevelColOffset[tempX2] * CELL_PIXELS)
-        << 12;
+        << FRACTION_BITS;
     tempY =
         (((SCREEN_H - (tempD - tempB)) >> 1) - MAZE_BG_Y_OFFSET - roomLevelRowOffset[tempY2] * CELL_PIXELS)
-        << 12;
+        << FRACTION_BITS;
 }
 
 void GameViewport::drawGameBackground(Graphics g) {
@@ -103,17 +242,17 @@ void GameViewport::drawGameBackground(Graphics g) {
     if (debug_hideSurroundingTiles) return;
     // Shadows lie over walls and walls over the floor.
     paintRoomMapPass(g, drawRoomMapGrid);
-    paintRoomMapPass(g, drawRoomMapWallVertical);
+    paintRoomMapPass(g, drawRoomMapNearAndFarWalls);
     paintRoomMapPass(g, [](Graphics g, int bx, int by, int col, int row) {
-        drawRoomMapWallHorizontal(g, bx, by, col, row);
+        drawRoomMapSideWalls(g, bx, by, col, row);
         drawRoomMapWallInCorners(g, bx, by, col, row);
     });
     paintRoomMapPass(g, drawRoomMapShadow);
 }
 
 void GameViewport::paintRoomMapPass(Graphics g, TilePainter paint) {
-    int bx = MAZE_BG_X_OFFSET + (anchorX >> 12);
-    int by = MAZE_BG_Y_OFFSET + (anchorY >> 12);
+    int bx = MAZE_BG_X_OFFSET + (anchorX >> FRACTION_BITS);
+    int by = MAZE_BG_Y_OFFSET + (anchorY >> FRACTION_BITS);
     for (int row = 0; row < ROOM_MAP_ROWS; ++row)
         for (int col = 0; col < ROOM_MAP_COLUMNS; ++col) paint(g, bx, by, col, row);
 }
@@ -128,62 +267,69 @@ void GameViewport::drawRoomMapGrid(Graphics g, int bx, int by, int col, int row)
         g->drawOutfit(OutfitNames::FILLER_FLOOR, x, y, 0);
         if (inRing(roomCode(col - 1, row)) && inRing(roomCode(col + 1, row)) &&
             inRing(roomCode(col, row - 1)) && inRing(roomCode(col, row + 1)))
-            g->drawOutfit(OutfitNames::BLOCKED_CELL, x + 27, y + 81, 2);
+            g->drawOutfit(OutfitNames::BLOCKED_CELL, x + HALF_CELL_PIXELS, y + FOOT_DY, blocked::FERN);
         return;
     }
-    // The inner ring's pieces from -32 to -21.
-    static constexpr int RING_FRAMES[] = {9, 10, 8, 11, 5, 6, 4, 7, 0, 2, 1, 3};
-    if (code > FLOOR && code <= LAST_INNER_RING)
-        g->drawOutfit(OutfitNames::MAZE_BORDER, x, y, RING_FRAMES[code - FLOOR - 1]);
+    for (const TileFrame& piece : BORDER_FRAMES)
+        if (code == piece.tile) g->drawOutfit(OutfitNames::MAZE_BORDER, x, y, piece.frame);
 }
 
-void GameViewport::drawRoomMapWallVertical(Graphics g, int bx, int by, int col, int row) {
+// The near wall below the room and the far wall above it.
+void GameViewport::drawRoomMapNearAndFarWalls(Graphics g, int bx, int by, int col, int row) {
     int x = bx + col * CELL_PIXELS;
     int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     switch (roomCode(col, row)) {
-    case -2:
-        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + 27, y - 40, 0);
-        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + 21, y - 40, 1);
+    case outer::SIDE_ABOVE:
+        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + HALF_CELL_PIXELS, y + NEAR_WALL_DY, nearWall::LEDGE);
+        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + NEAR_LIP_DX, y + NEAR_WALL_DY, nearWall::LIP);
         break;
-    case -1:
-        g->drawOutfit(OutfitNames::WALL_TOP, x + 54, y + 81, col % 3 != 0 ? 2 : col % 6 != 0 ? 1 : 0);
-        if (roomCode(col - 1, row) != -1) g->drawOutfit(OutfitNames::WALL_TOP, x, y + 81, 2);
-        if (col % 3 == 2)
-            g->drawOutfit(OutfitNames::WALL_TOP_ORNAMENT, x + 27, y + 81, (col - 2) % 6 != 0 ? 1 : 0);
+    case outer::SIDE_BELOW: {
+        // The far wall's bays are centred on the lines between the map's columns.
+        int bay = col % BAY_COLUMNS != 0    ? farWall::PLAIN_BAY
+                  : col % ARCH_COLUMNS != 0 ? farWall::MULLION_BAY
+                                            : farWall::ARCH_BAY;
+        g->drawOutfit(OutfitNames::WALL_TOP, x + CELL_PIXELS, y + FOOT_DY, bay);
+        if (roomCode(col - 1, row) != outer::SIDE_BELOW)
+            g->drawOutfit(OutfitNames::WALL_TOP, x, y + FOOT_DY, farWall::PLAIN_BAY);
+        if (col % BAY_COLUMNS == BAY_COLUMNS - 1)
+            g->drawOutfit(OutfitNames::WALL_TOP_ORNAMENT, x + HALF_CELL_PIXELS, y + FOOT_DY,
+                          (col - (BAY_COLUMNS - 1)) % ARCH_COLUMNS != 0 ? farWall::CLIMBER
+                                                                        : farWall::LANTERN);
         break;
+    }
     default:
         break;
     }
 }
 
-void GameViewport::paintHorizontalWallEnd(Graphics g, int outfit, int x, int y, int row, bool wallAbove,
-                                          bool wallBelow, bool cornerTwoAbove) {
-    if (wallAbove)
-        g->drawOutfit(outfit, x, y - 140, 2);
-    else if (wallBelow)
-        g->drawOutfit(outfit, x, y - 172, 2);
+void GameViewport::paintSideWallPiece(Graphics g, int outfit, int x, int y, int row, bool endAbove,
+                                      bool endBelow, bool cornerTwoAbove) {
+    if (endAbove)
+        g->drawOutfit(outfit, x, y + SIDE_WALL_END_BELOW_CORNER_DY, sideWall::RUN_END);
+    else if (endBelow)
+        g->drawOutfit(outfit, x, y + SIDE_WALL_END_ABOVE_CORNER_DY, sideWall::RUN_END);
     else if ((row > 1 && cornerTwoAbove) || (row & 2) != 0)
-        g->drawOutfit(outfit, x, y - 189, 1);
+        g->drawOutfit(outfit, x, y + SIDE_WALL_DY - HALF_CELL_PIXELS, sideWall::RUN_LOWERED);
     else
-        g->drawOutfit(outfit, x, y - 162, 0);
+        g->drawOutfit(outfit, x, y + SIDE_WALL_DY, sideWall::RUN);
 }
 
-void GameViewport::drawRoomMapWallHorizontal(Graphics g, int bx, int by, int col, int row) {
+// A side wall is drawn from every second row.
+void GameViewport::drawRoomMapSideWalls(Graphics g, int bx, int by, int col, int row) {
     if (row % 2 != 0) return;
     int x = bx + col * CELL_PIXELS;
     int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
-    if (code != -4 && code != -3) return;
-    bool right = code == -4;
-    int above = roomCode(col, row - 1);
-    int cornerAbove = right ? -12 : -11;
-    int edgeAbove = right ? -6 : -5;
-    int below = right ? -8 : -7;
-    paintHorizontalWallEnd(g, right ? OutfitNames::WALL_LEFT : OutfitNames::WALL_RIGHT,
-                           right ? x + 81 : x - 27, y, row, above == cornerAbove || above == edgeAbove,
-                           roomCode(col, row + 1) == below, roomCode(col, row - 2) == cornerAbove);
+    for (const SideWall& wall : SIDE_WALLS) {
+        if (code != wall.tile) continue;
+        int above = roomCode(col, row - 1);
+        paintSideWallPiece(g, wall.outfit, x + wall.dx, y, row,
+                           above == wall.innerCornerAbove || above == wall.outerCornerAbove,
+                           roomCode(col, row + 1) == wall.cornerBelow,
+                           roomCode(col, row - 2) == wall.innerCornerAbove);
+    }
 }
 
 void GameViewport::drawRoomMapWallInCorners(Graphics g, int bx, int by, int col, int row) {
@@ -193,33 +339,38 @@ void GameViewport::drawRoomMapWallInCorners(Graphics g, int bx, int by, int col,
     int code = roomCode(col, row);
     int below = roomCode(col, row + 1);
     auto caps = [&] {
-        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + 21, y - 40, 0);
-        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + 21, y - 40, 1);
+        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + NEAR_LIP_DX, y + NEAR_WALL_DY, nearWall::LEDGE);
+        g->drawOutfit(OutfitNames::WALL_BOTTOM, x + NEAR_LIP_DX, y + NEAR_WALL_DY, nearWall::LIP);
     };
     switch (code) {
-    case -12:
-        if (below == -8)
+    case outer::INNER_CORNER_UP_RIGHT:
+        if (below == outer::OUTER_CORNER_UP_RIGHT)
             caps();
         else
-            g->drawOutfit(OutfitNames::WALL_CORNER_LEFT, x + 103, y + 124, 1);
+            g->drawOutfit(OutfitNames::WALL_CORNER_LEFT, x + LEFT_FERN_DX, y + CORNER_FERN_DY,
+                          wallCorner::FERN);
         break;
-    case -11:
-        if (below == -7)
+    case outer::INNER_CORNER_UP_LEFT:
+        if (below == outer::OUTER_CORNER_UP_LEFT)
             caps();
         else
-            g->drawOutfit(OutfitNames::WALL_CORNER_RIGHT, x - 49, y + 124, 1);
+            g->drawOutfit(OutfitNames::WALL_CORNER_RIGHT, x + RIGHT_FERN_DX, y + CORNER_FERN_DY,
+                          wallCorner::FERN);
         break;
-    case -10:
-        g->drawOutfit(OutfitNames::WALL_CORNER_LEFT, x + 91, y + 96, 0);
+    case outer::INNER_CORNER_DOWN_RIGHT:
+        g->drawOutfit(OutfitNames::WALL_CORNER_LEFT, x + LEFT_COLUMN_DX, y + CORNER_COLUMN_DY,
+                      wallCorner::COLUMN);
         break;
-    case -9:
-        g->drawOutfit(OutfitNames::WALL_CORNER_RIGHT, x - 36, y + 96, 0);
+    case outer::INNER_CORNER_DOWN_LEFT:
+        g->drawOutfit(OutfitNames::WALL_CORNER_RIGHT, x + RIGHT_COLUMN_DX, y + CORNER_COLUMN_DY,
+                      wallCorner::COLUMN);
         break;
     default:
         break;
     }
 }
 
+// The dark beyond the walls.
 void GameViewport::drawRoomMapShadow(Graphics g, int bx, int by, int col, int row) {
     int x = bx + col * CELL_PIXELS;
     int y = by + row * CELL_PIXELS;
@@ -228,33 +379,27 @@ void GameViewport::drawRoomMapShadow(Graphics g, int bx, int by, int col, int ro
     auto shadow = [&](int frame, bool up) {
         g->drawOutfit(OutfitNames::OUTER_SHADOW, x, up ? y - CELL_PIXELS : y, frame);
     };
-    // Codes -12 to -5 in pairs: frame, and whether it hangs one cell up.
-    struct Piece {
-        int frame;
-        bool up;
-    };
-    static constexpr Piece RING[] = {{9, false}, {10, false}, {8, true}, {11, true},
-                                     {5, false}, {6, false},  {4, true}, {7, true}};
-    if (code >= -12 && code <= -5) {
-        shadow(RING[code + 12].frame, RING[code + 12].up);
+    for (const CornerShadow& corner : CORNER_SHADOWS) {
+        if (code != corner.tile) continue;
+        shadow(corner.frame, corner.up);
         return;
     }
     int above = roomCode(col, row - 1);
     int below = roomCode(col, row + 1);
     switch (code) {
-    case -4:
-        if (below != -10) shadow(0, false);
-        if (above == -6) shadow(0, true);
+    case outer::SIDE_RIGHT:
+        if (below != outer::INNER_CORNER_DOWN_RIGHT) shadow(dark::LEFT, false);
+        if (above == outer::OUTER_CORNER_DOWN_RIGHT) shadow(dark::LEFT, true);
         break;
-    case -3:
-        if (below != -9) shadow(2, false);
-        if (above == -5) shadow(2, true);
+    case outer::SIDE_LEFT:
+        if (below != outer::INNER_CORNER_DOWN_LEFT) shadow(dark::RIGHT, false);
+        if (above == outer::OUTER_CORNER_DOWN_LEFT) shadow(dark::RIGHT, true);
         break;
-    case -2:
-        shadow(1, false);
+    case outer::SIDE_ABOVE:
+        shadow(dark::BOTTOM, false);
         break;
-    case -1:
-        shadow(3, true);
+    case outer::SIDE_BELOW:
+        shadow(dark::TOP, true);
         break;
     default:
         break;

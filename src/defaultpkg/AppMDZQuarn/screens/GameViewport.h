@@ -24,6 +24,7 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int FRAMED_MARGIN = 108; // the maze in play keeps its group while this far inside
     static constexpr int GROUP_MAX_WIDTH = 808;
     static constexpr int GROUP_MAX_HEIGHT = 552;
+    static constexpr int HALF_CELL_PIXELS = CELL_PIXELS / 2;
     static constexpr int TILE_BAND = 53; // a cell this far off the screen still shows its overhang
     static constexpr int FLOOR = RoomBuilding::FILLER;
     static constexpr int LAST_INNER_RING = RoomBuilding::INNER_LAST;
@@ -47,8 +48,8 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static void anchor_calculateTarget();
     static void drawGameBackground(Graphics g);
     static void drawRoomMapGrid(Graphics g, int bx, int by, int col, int row);
-    static void drawRoomMapWallVertical(Graphics g, int bx, int by, int col, int row);
-    static void drawRoomMapWallHorizontal(Graphics g, int bx, int by, int col, int row);
+    static void drawRoomMapNearAndFarWalls(Graphics g, int bx, int by, int col, int row);
+    static void drawRoomMapSideWalls(Graphics g, int bx, int by, int col, int row);
     static void drawRoomMapWallInCorners(Graphics g, int bx, int by, int col, int row);
     static void drawRoomMapShadow(Graphics g, int bx, int by, int col, int row);
     static void paintExit(int level, Graphics g);
@@ -135,6 +136,8 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
 
     // The effect pool, painted then aged.
     static constexpr int FULL_PROGRESS = EffectAgeing::FULL_PROGRESS;
+    static constexpr int SHARE_BITS = 10; // shares and progress count in 1/1024
+    static_assert(FULL_PROGRESS == 1 << SHARE_BITS);
     static constexpr int BANNER_FONT = 1;
     static constexpr int BANNER_ALPHA = 0xBB;
     static constexpr int BLACK_BANNER_ALPHA = 0x88;
@@ -181,8 +184,8 @@ private:
     }
     static void paintViewportElement(int shade);
     static void paintPlay(Graphics g);
-    static void paintHorizontalWallEnd(Graphics g, int outfit, int x, int y, int row, bool wallAbove,
-                                       bool wallBelow, bool cornerTwoAbove);
+    static void paintSideWallPiece(Graphics g, int outfit, int x, int y, int row, bool endAbove,
+                                   bool endBelow, bool cornerTwoAbove);
 };
 
 } // namespace defaultpkg::quarn

@@ -59,7 +59,7 @@ void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
     Reference<String> text = fxCoolMessageString[textSlot];
     if (!text) return;
     if (fxPar2[slot] >= 0) {
-        playSoundEffect(fxPar2[slot], FULL_VOLUME);
+        playSoundEffect(fxPar2[slot], AudioPlayer::FULL_VOLUME);
         fxPar2[slot] = -1;
     }
     // Without its font a banner cannot be measured; it keeps its time unseen.

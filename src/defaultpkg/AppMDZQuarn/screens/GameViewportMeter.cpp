@@ -6,6 +6,7 @@ namespace defaultpkg::quarn {
 
 namespace {
 
+constexpr int PERCENT = 100;
 constexpr int PAR_MARKER_PERCENT = 80;
 constexpr int THREAT_FLASH_PERCENT = 40;
 constexpr int SHORTEST_FLASH_MS = 100;
@@ -13,12 +14,20 @@ constexpr int SLOW_FLASH_MS = 400;
 constexpr int MIDDLE_FLASH_MS = 300;
 constexpr int FAST_FLASH_MS = 200;
 constexpr int MARKER_BOB = 9;
+constexpr int MARKER_LOW_FRAME_FROM = 5; // the marker shows its second frame from this far down its bob
+constexpr int MARKER_DX = -9;            // from the point of the bar it marks
 constexpr int MARKER_HALF_WIDTH = 11;
 constexpr int MARKER_LINE_TOP = 42;
 constexpr int MARKER_LINE_BOTTOM = 71;
 constexpr int MARKER_LINE = 0x00AAAA;
 constexpr int MARKER_LINE_EDGE = 0x008888;
 constexpr int PIPE_SHAKE = 5;
+constexpr int DROP_SHAKE_FIRST_TICK = 25; // the pipe shudders as the hero drops out
+constexpr int DROP_SHAKE_LAST_TICK = 33;
+constexpr int DROP_SHAKE_START_ANGLE = -48;
+constexpr int SHAKE_ANGLE_STEP = 66;  // per tick
+constexpr int CHASER_SHAKE_TICKS = 4; // and again before each chaser comes
+constexpr int TURN_MASK = 4 * Sine::QUARTER_TURN - 1;
 constexpr int PIPE_SLIDE_TICKS = 20;
 constexpr int PIPE_OUT_TICK = 60;
 constexpr int PIPE_EARLY_MS = 660; // the pipe is back in place as the first chaser is due
@@ -51,7 +60,7 @@ int GameViewport::roomParTime() {
 
 int GameViewport::remainingShare(int64_t remaining, int64_t span) {
     if (span <= 0) return 0;
-    return int(std::clamp<int64_t>((remaining << 10) / span, 0, FULL_PROGRESS));
+    return int(std::clamp<int64_t>((remaining << SHARE_BITS) / span, 0, FULL_PROGRESS));
 }
 
 void GameViewport::paintTimer(Graphics g) {
@@ -67,14 +76,15 @@ void GameViewport::paintTimer(Graphics g) {
         ratio = remainingShare(chaserArrivalTime() - elapsed, chaserArrivalTime());
     } else {
         ratio = remainingShare(METER_SCALE_MS - elapsed, METER_SCALE_MS);
-        marker = remainingShare(int64_t(par) * PAR_MARKER_PERCENT / 100, METER_SCALE_MS);
+        marker = remainingShare(int64_t(par) * PAR_MARKER_PERCENT / PERCENT, METER_SCALE_MS);
     }
     paintHud_portrait(g, ratio, marker, !threat);
 
     int period;
     if (threat) {
         // The icon beats faster as the chasers draw near.
-        period = int(int64_t(ratio) * (int64_t(par) * THREAT_FLASH_PERCENT / 100) / 100) + SHORTEST_FLASH_MS;
+        period = int(int64_t(ratio) * (int64_t(par) * THREAT_FLASH_PERCENT / PERCENT) / PERCENT) +
+                 SHORTEST_FLASH_MS;
     } else if (levelFinishTime >= 0) {
         hud_flashFrame = 0;
         return;
@@ -97,13 +107,13 @@ void GameViewport::paintHud_portrait(Graphics g, int ratio, int marker, bool tim
                           timeMeter ? TIME_FILL : THREAT_FILL, true);
     if (timeMeter && presentOutfit(PAR_MARKER)) {
         // The marker counts from the bar's right end, and bobs once the time left has reached it.
-        int mx = (((FULL_PROGRESS - marker) * METER_WIDTH) >> 10) - 9;
+        int mx = (((FULL_PROGRESS - marker) * METER_WIDTH) >> SHARE_BITS) + MARKER_DX;
         int y = MARKER_Y;
         int frame = 0;
         if (marker >= FULL_PROGRESS - ratio) {
-            int o = scaleBy(sine(gameTime() & 511), MARKER_BOB);
+            int o = scaleBy(sine(gameTime() & TURN_MASK), MARKER_BOB);
             y += o;
-            frame = o > 4 ? 1 : 0;
+            frame = o >= MARKER_LOW_FRAME_FROM ? 1 : 0;
         }
         g->drawOutfit(PAR_MARKER, x + mx - MARKER_HALF_WIDTH, y, frame);
         g->setColor(MARKER_LINE);
@@ -134,7 +144,7 @@ void GameViewport::paintMeter_horizontal(Graphics g, int ratio, int width, int x
         }
         g->drawOutfit(background, x + width - tw, y, 1);
     }
-    int length = ratio * width >> 10;
+    int length = ratio * width >> SHARE_BITS;
     {
         ClipScope clip(*g);
         g->clipRect(x, y, std::max(length - tw, 0), th);
@@ -182,12 +192,13 @@ void GameViewport::paintEntryPipe(int level, Graphics g) {
                        : row == MAZE_ROWS - 1 ? &BOTTOM_PIPE
                                               : nullptr;
     if (!pipe || !presentOutfit(pipe->outfit)) return;
-    // It shudders as the hero drops out and again before each chaser comes.
     int shake = 0;
-    if (gameTick > 24 && gameTick <= 33) shake = scaleBy(sine((gameTick * 66 - 48) & 511), PIPE_SHAKE);
+    if (gameTick >= DROP_SHAKE_FIRST_TICK && gameTick <= DROP_SHAKE_LAST_TICK)
+        shake = scaleBy(sine((gameTick * SHAKE_ANGLE_STEP + DROP_SHAKE_START_ANGLE) & TURN_MASK), PIPE_SHAKE);
     int next = chaser_nextCreationTick;
-    if (shake == 0 && threat && next - 4 < gameTick && gameTick < next)
-        shake = scaleBy(sine(((gameTick - next + 4) * 66) & 511), PIPE_SHAKE);
+    if (shake == 0 && threat && next - CHASER_SHAKE_TICKS < gameTick && gameTick < next)
+        shake = scaleBy(sine(((gameTick - next + CHASER_SHAKE_TICKS) * SHAKE_ANGLE_STEP) & TURN_MASK),
+                        PIPE_SHAKE);
     int ox = pipeOffset(pipe->hiddenX);
     int oy = pipeOffset(pipe->hiddenY);
     if (std::abs(ox - pipe->hiddenX) <= PIPE_HIDDEN_SLACK &&

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/Layout.h"
 
 #include "defaultpkg/AppMDZQuarn/game/GameBasics.h"
+#include "defaultpkg/CirrowGraphics.h"
 
 namespace defaultpkg::quarn {
 
@@ -14,8 +15,8 @@ void Layout::updateLayoutDependentValues() {
     MAZE_GRID_ROWS = 2 * MAZE_ROWS + 1;
     M_GRID_WIDTH = M_GRID_WIDTH_LANDSCAPE;
     M_GRID_HEIGHT = MAZE_LANDSCAPE ? M_GRID_HEIGHT_LANDSCAPE : M_GRID_HEIGHT_PORTRAIT;
-    MAZE_BG_X_OFFSET = (SCREEN_WIDTH - MAZE_PIXEL_WIDTH) / 2;
-    MAZE_BG_Y_OFFSET = (SCREEN_HEIGHT - MAZE_PIXEL_HEIGHT) * MAZE_AREA_HEIGHT_PERCENT / 100;
+    MAZE_BG_X_OFFSET = (CirrowGraphics::CANVAS_WIDTH - MAZE_PIXEL_WIDTH) / 2;
+    MAZE_BG_Y_OFFSET = (CirrowGraphics::CANVAS_HEIGHT - MAZE_PIXEL_HEIGHT) * MAZE_AREA_HEIGHT_PERCENT / 100;
     SECTION_ARROW_Y_OFFSET = 190;
     buildIrisOutline();
 }

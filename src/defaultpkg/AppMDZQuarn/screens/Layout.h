@@ -10,8 +10,6 @@ namespace defaultpkg::quarn {
 // The screen's layout of the maze area and the iris outline, set once, and
 // the rank counter's digits.
 struct Layout : MazeGeometry, MenuLook, Ranking, Transitions {
-    static constexpr int SCREEN_WIDTH = 1024;
-    static constexpr int SCREEN_HEIGHT = 768;
     static constexpr int MAZE_AREA_HEIGHT_PERCENT = 70; // where the maze sits between top and bottom
     static constexpr int IRIS_SIDE = 2048;
     static constexpr int IRIS_POINTS_PER_SIDE = 8;

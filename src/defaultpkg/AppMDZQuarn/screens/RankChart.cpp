@@ -253,7 +253,7 @@ void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration)
         value = previous + std::min(FlowRules::timeInState(), INTRO_MS) * (value - previous) / INTRO_MS;
     }
     if (value != rankCounterValue) {
-        playSoundEffect(COUNTING_SOUND + randomAbs() % 2, FULL_VOLUME);
+        playSoundEffect(COUNTING_SOUND + randomAbs() % 2, AudioPlayer::FULL_VOLUME);
         Layout::updateRankCounter(value);
     }
     if (!presentOutfit(GAUGE_DIGIT)) return;

@@ -16,9 +16,9 @@ namespace defaultpkg::quarn {
 struct ScreenBasics : FlowRules, Elements {
     using Graphics = Reference<CirrowGraphics>;
 
-    static constexpr int WHITE = 0xFFFFFF;
-    static constexpr int SCREEN_W = 1024;
-    static constexpr int SCREEN_H = 768;
+    // The screens' short names for the canvas.
+    static constexpr int SCREEN_W = CirrowGraphics::CANVAS_WIDTH;
+    static constexpr int SCREEN_H = CirrowGraphics::CANVAS_HEIGHT;
     static constexpr int64_t FULL_SCREEN = defineElement(0, 0, SCREEN_W, SCREEN_H);
     static constexpr int ANCHOR_CENTRE = 1 | 2;
     static constexpr int ANCHOR_TOP_LEFT = 4 | 16;

@@ -6,7 +6,7 @@ void Shade::paintShade(Graphics g, int, int type) {
     int t = std::min(FlowRules::timeInState(), IRIS_MS);
     switch (type) {
     case WHITE_COVER:
-        g->setColor(WHITE);
+        g->setColor(CirrowGraphics::WHITE);
         g->fillRect(0, 0, g->getClipWidth(), g->getClipHeight());
         break;
     case IRIS_CLOSES:
@@ -27,7 +27,7 @@ void Shade::playShadeSound(int sound) {
     int now = _clock->getTime();
     if (FlowRules::timeInState() > SOUND_WINDOW_MS) return;
     if (lastFadeSoundTime >= 0 && now - lastFadeSoundTime <= SOUND_SPACING_MS) return;
-    playSoundEffect(sound, FULL_VOLUME);
+    playSoundEffect(sound, AudioPlayer::FULL_VOLUME);
     lastFadeSoundTime = now;
 }
 
@@ -53,7 +53,7 @@ void Shade::iris_tick(int cx, int cy, int progress, int duration) {
 void Shade::iris_draw(Graphics g, int cx, int cy) {
     int half = IRIS_WHOLE_MOVE_AMOUNT / 2;
     g->translate(cx - half, cy - half);
-    g->setColor(WHITE);
+    g->setColor(CirrowGraphics::WHITE);
     for (int k = IRIS_POINT_COUNT - 1; k >= 0; --k) {
         int j = (k + 1) & (IRIS_POINT_COUNT - 1);
         g->fillTriangle(iris_endX[k], iris_endY[k], iris_endX[j], iris_endY[j], iris_middleX[k],

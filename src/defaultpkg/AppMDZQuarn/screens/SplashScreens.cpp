@@ -3,9 +3,9 @@
 namespace defaultpkg::quarn {
 
 int SplashScreens::slideOffset(int width, int duration, int time) {
-    int slide = std::min(duration, SLIDE_MS);
+    int slide = std::min(duration, SPLASH_SLIDE_MS);
     if (time >= slide) return 0;
-    return width - easeOut(width + SLIDE_OVERSHOOT, time, slide);
+    return width - easeOut(width + SPLASH_SLIDE_OVERSHOOT, time, slide);
 }
 
 int SplashScreens::gameSplashOffsetY(Reference<Image> image) {

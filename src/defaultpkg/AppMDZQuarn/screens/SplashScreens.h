@@ -9,9 +9,9 @@ namespace defaultpkg::quarn {
 // it on a background tiled from one picture and its mirror image.
 struct SplashScreens : Shade {
     static constexpr int SPLASH_MS = 2000;
-    static constexpr int SLIDE_MS = 300;
-    static constexpr int SLIDE_OVERSHOOT = 10; // the slide ends this far left of the rest position
-    static constexpr int AT_REST_MS = 1000;    // a time past the slide of a zero-length splash
+    static constexpr int SPLASH_SLIDE_MS = 300;
+    static constexpr int SPLASH_SLIDE_OVERSHOOT = 10; // the slide ends this far left of the rest position
+    static constexpr int AT_REST_MS = 1000;           // a time past the slide of a zero-length splash
     static constexpr int TALL_IMAGE = 769;
     static constexpr int TALL_IMAGE_RAISE = 11;
     static constexpr int LETTERBOX_TOP = 13;

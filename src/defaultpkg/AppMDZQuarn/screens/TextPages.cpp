@@ -31,7 +31,7 @@ void TextPages::moveSectionPage(int delta) {
     if (n == 0) return;
     selectedPagePrev = selectedPage;
     selectedPage = (selectedPage + delta + n) % n;
-    playSoundEffect(CSounds::MENU_CLICK, FULL_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
     trigger(CEvents::PAGE_CHANGED);
 }
 

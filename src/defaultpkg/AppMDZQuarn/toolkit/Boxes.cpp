@@ -11,12 +11,12 @@ namespace {
 
 using S = StateNames;
 
-// States 8, 40, 41 and 92 have no place in the flow.
+// Only state 92 has no name: nothing enters it or paints it.
 constexpr int ARROW_STATES[] = {S::ABOUT,
                                 S::ABOUT_PAGE_TURN,
                                 S::MORE_GAMES_QUESTION,
                                 S::MORE_GAMES_NOTICE,
-                                8,
+                                S::MORE_GAMES_QUESTION_2,
                                 S::CHOICE_CONFIRM_OUT,
                                 S::CHOICE_HELP_OUT,
                                 S::CHOICE_CONFIRM_IN,
@@ -31,8 +31,8 @@ constexpr int ARROW_STATES[] = {S::ABOUT,
                                 S::SECOND_COMMENT_IN,
                                 S::COMMENT_AT_REST,
                                 S::RANKING_COMMENT,
-                                40,
-                                41,
+                                S::ABANDON_QUESTION,
+                                S::FAILURE_QUESTION,
                                 S::COMMENT_TO_RANKS,
                                 S::EASY_MODE_NO_RANKS,
                                 S::HELP,

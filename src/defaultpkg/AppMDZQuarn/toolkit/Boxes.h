@@ -11,7 +11,7 @@ namespace defaultpkg::quarn {
 // Whole text boxes and list boxes as the screens show them: the frame
 // behind, the scroll indicator beside, the arrows, and the content.
 struct Boxes : Frames, ListItems {
-    static constexpr int64_t ALERT_BOX = 139LL << 48 | 277LL << 32 | 746LL << 16 | 226;
+    static constexpr int64_t ALERT_BOX = defineElement(139, 277, 746, 226);
     static constexpr int ALERT_TEXT_BOX = 5;
     static constexpr int HIGHLIGHTED_BOXES[] = {3, 5};
     static constexpr int TEXT_BOX_COMPONENT = 1;

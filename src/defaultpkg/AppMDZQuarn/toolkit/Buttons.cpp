@@ -12,6 +12,8 @@ struct Icon {
     int command, outfit, size;
 };
 
+// Commands 2, 8 and 9 have no name and no state offers them; outfit 10,
+// command 9's icon, has no name either.
 const Icon ICONS[] = {{2, OutfitNames::ICON_BACK, 72},
                       {CommandNames::BACK, OutfitNames::ICON_BACK, 72},
                       {8, OutfitNames::ICON_BACK, 72},

@@ -14,11 +14,10 @@ namespace defaultpkg::quarn {
 struct Buttons : Softkeys, Boxes {
     // One key for both bars, so a finger pressed on one and lifted on the
     // other activates the other.
-    static constexpr int64_t SOFTKEY_KEY = 42LL << 48 | 162LL << 32 | 940LL << 16 | 444;
-    static constexpr int64_t POINTER_BUTTON = 354LL << 48 | 678LL << 32 | 316LL << 16 | 46;
+    static constexpr int64_t SOFTKEY_KEY = defineElement(42, 162, 940, 444);
+    static constexpr int64_t POINTER_BUTTON = defineElement(354, 678, 316, 46);
     static constexpr int LIST_SOFTKEYS = 0x1000000;
     static constexpr int POINTER_TEXT_BUTTON = 0x2000000;
-    static constexpr int PLATE_THEME = 11;
     static constexpr int BUTTON_FONT = FontNames::BUTTON;
     static constexpr int PRESSED_BUTTON_FONT = FontNames::BUTTON_PRESSED;
     static constexpr int ICON_X = 8;
@@ -29,9 +28,9 @@ struct Buttons : Softkeys, Boxes {
     static constexpr int ZONE_Y = 695;
     static constexpr int ZONE_EXTRA_WIDTH = 98;
     static constexpr int ZONE_HEIGHT = 88;
-    static constexpr int64_t SECTION_TITLE = 229LL << 48 | 124LL << 32 | 565LL << 16 | 528;
-    static constexpr int64_t SECTION_BACKWARD = 115LL << 48 | 152LL << 32 | 44LL << 16 | 46;
-    static constexpr int64_t SECTION_FORWARD = 865LL << 48 | 152LL << 32 | 44LL << 16 | 46;
+    static constexpr int64_t SECTION_TITLE = defineElement(229, 124, 565, 528);
+    static constexpr int64_t SECTION_BACKWARD = defineElement(115, 152, 44, 46);
+    static constexpr int64_t SECTION_FORWARD = defineElement(865, 152, 44, 46);
     static constexpr int SECTION_TITLE_DX = -5;
     static constexpr int SECTION_ARROW_DX = 32; // each arrow stands this far further out
     static constexpr int SECTION_TITLE_FONT = FontNames::TITLE;

@@ -3,6 +3,7 @@
 #include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 #include "defaultpkg/BitmapFontData.h"
+#include "defaultpkg/CirrowGraphics.h"
 #include "defaultpkg/SystemFontData.h"
 #include "javax/microedition/lcdui/Font.h"
 
@@ -11,7 +12,6 @@ namespace defaultpkg::quarn {
 namespace {
 
 constexpr int BLACK = 0x000000;
-constexpr int WHITE = 0xFFFFFF;
 
 } // namespace
 
@@ -27,7 +27,8 @@ void Fonts::_initDefaultSystemFont() {
     using javax::microedition::lcdui::Font;
     Reference<Font> font = Font::getFont(0, Font::STYLE_PLAIN, Font::SIZE_MEDIUM);
     _fonts[SYSTEM_FONT_BLACK] = SystemFontData::_createSystemFont(SYSTEM_FONT_BLACK, font, BLACK);
-    _fonts[SYSTEM_FONT_WHITE] = SystemFontData::_createSystemFont(SYSTEM_FONT_WHITE, font, WHITE);
+    _fonts[SYSTEM_FONT_WHITE] =
+        SystemFontData::_createSystemFont(SYSTEM_FONT_WHITE, font, CirrowGraphics::WHITE);
 }
 
 // One slot more than the resource holds: the spare is all zero until written.

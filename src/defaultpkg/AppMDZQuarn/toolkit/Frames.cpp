@@ -160,7 +160,7 @@ void Frames::drawRoundedFill(int rgb) {
 
 void Frames::paintProgressBar(int delay) {
     CirrowGraphics& g = facade();
-    g.fillElement(WHITE);
+    g.fillElement(CirrowGraphics::WHITE);
     int wait = delay < 0 ? SPINNER_DELAY : delay;
     if (FlowRules::timeInState() <= wait) return;
     if (!getOutfit(SPINNER_BACK)->isCurrentlyLoaded() || !getOutfit(SPINNER_FRONT)->isCurrentlyLoaded())
@@ -187,12 +187,12 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     if (animation == SLIDE) {
         if (duration > 0) {
             int a = (t * QUARTER) / span;
-            int start = x + SLIDE_DISTANCE;
+            int start = x + BOX_SLIDE_DISTANCE;
             int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
             return defineElement(start + sign(d) * sineOf(a, size), y, w, h);
         }
         int a = ((t * QUARTER) / span + HALF_TURN_START) % 512;
-        return defineElement(x + sineOf(a, SLIDE_DISTANCE) + SLIDE_DISTANCE, y, w, h);
+        return defineElement(x + sineOf(a, BOX_SLIDE_DISTANCE) + BOX_SLIDE_DISTANCE, y, w, h);
     }
     int square = white ? WHITE_ZOOM_START : ZOOM_START;
     int a = (t * QUARTER) / span;
@@ -266,7 +266,7 @@ void Frames::paintOutfitFrame(CirrowGraphics& g, bool white) {
             g.drawOutfit(edges, w - tw, th * (j + 1), RIGHT_EDGE);
         }
         if (white) {
-            g.setColor(WHITE);
+            g.setColor(CirrowGraphics::WHITE);
             g.fillRect(tw, th, iw, ih);
         } else {
             clipTo(tw, th, iw, ih);

@@ -20,15 +20,15 @@ struct Frames : Controls, StateMachine, Images, MenuLook {
     static constexpr int SPINNER_BACK = OutfitNames::SPINNER_RING;
     static constexpr int SPINNER_FRONT = OutfitNames::SPINNER_FIREFLY;
     static constexpr int SPINNER_DELAY = 500;
+    static constexpr int PLATE_THEME = 11; // plain plates, lettered in the system font
     static constexpr int ALERT_THEME = 12;
     static constexpr int ALERT_GREY = 0xD0D0D0;
     static constexpr int ALERT_DARK_BLUE = 0x031C49;
     static constexpr int ALERT_BLUE = 0x0949BD;
-    static constexpr int WHITE = 0xFFFFFF;
     static constexpr int INTERIOR_OUTFIT = OutfitNames::PANEL_INTERIOR;
     static constexpr int ZOOM_START = 82;
     static constexpr int WHITE_ZOOM_START = 150;
-    static constexpr int SLIDE_DISTANCE = 2048;
+    static constexpr int BOX_SLIDE_DISTANCE = 2048;
     static constexpr int SLIDE_REST = 5; // the slide-in comes to rest this far left of its target
 
     enum Animation : int { NO_ANIMATION = 0, MOVE = 1, SLIDE = 2, ZOOM = 3 };

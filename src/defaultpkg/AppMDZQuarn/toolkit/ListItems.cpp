@@ -95,11 +95,6 @@ void ListItems::initUIList() {
             listItemElements[layout][slot] = packed(LAYOUTS[slot][layout]);
 }
 
-void ListItems::setListItemElements(int layout, std::initializer_list<int64_t> rects) {
-    int slot = 0;
-    for (int64_t rect : rects) listItemElements[layout][slot++] = rect;
-}
-
 // States without a list look of their own have items of no height.
 int ListItems::_getListItemHeight(int id, int type, int command, Reference<java::lang::Object> data,
                                   bool selected) {

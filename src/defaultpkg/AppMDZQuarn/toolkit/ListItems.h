@@ -45,7 +45,6 @@ struct ListItems : Widgets, StateFlow, Elements {
 
     static void _initComponentSupport();
     static void initUIList();
-    static void setListItemElements(int layout, std::initializer_list<int64_t> rects);
     // The top byte of the current state's component word.
     static int getNoSoftkeysLayout() { return (stateComponent(_currentState) >> 24) & 0xFF; }
     static int _getListItemHeight(int id, int type, int command, Reference<java::lang::Object> data,

@@ -38,7 +38,7 @@ int Softkeys::softkeySlideOffset() {
     int elapsed = FlowRules::timeInState();
     if (elapsed >= SLIDE_TIME) return 0;
     int angle = elapsed * Sine::QUARTER_TURN / SLIDE_TIME;
-    return SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SLIDE_DISTANCE >> 16);
+    return SOFTKEY_SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SOFTKEY_SLIDE_DISTANCE >> 16);
 }
 
 int64_t Softkeys::softkeyZone(int i, Reference<String> label) {
@@ -54,7 +54,7 @@ void Softkeys::postSoftkey(int pointerResult, int command, bool inactive) {
 
 void Softkeys::drawSoftkeyBar(int i, Reference<String> label, bool pressed, int dx, int dy) {
     CirrowGraphics& g = *Application::graphics;
-    ElementScope band(g, defineElement(0, slotY(i), CANVAS_WIDTH, SOFTKEY_HEIGHT), dx, dy,
+    ElementScope band(g, defineElement(0, slotY(i), CirrowGraphics::CANVAS_WIDTH, SOFTKEY_HEIGHT), dx, dy,
                       CirrowGraphics::CLIP_MOVE_ENCLOSING);
     int tw = StringDrawing::stringWidth(SOFTKEY_FONT, label);
     Frames::drawDecoratedBackground2(tw, pressed ? SOFTKEY_PRESSED_INDEX : 0, false, i);
@@ -70,7 +70,7 @@ void Softkeys::paintTitleBarByTheme(Reference<String> title, int theme, int yOff
 
 void Softkeys::drawTitleBar(int theme, Reference<String> title) {
     CirrowGraphics& g = *Application::graphics;
-    int font = theme == SYSTEM_FONT_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
+    int font = theme == Frames::PLATE_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
     FormattedString::drawMultiLineString(Application::graphics, 0, 0, g.getElementWidth(),
                                          g.getElementHeight(), font, title, CENTRED);
 }

@@ -20,7 +20,6 @@ struct Softkeys : Elements {
     enum Slot : int { PRIMARY = 0, SECONDARY = 1, SECONDARY_ALTERNATIVE = 2, PRIMARY_ALTERNATIVE = 4 };
     enum PointerResult : int { SHOW_PRESSED = 1, ACTIVATE = 2 };
 
-    static constexpr int CANVAS_WIDTH = 1024;
     static constexpr int SOFTKEY_X = 354;
     static constexpr int SOFTKEY_WIDTH = 316;
     static constexpr int SOFTKEY_HEIGHT = 46;
@@ -31,15 +30,14 @@ struct Softkeys : Elements {
     static constexpr int SOFTKEY_PRESSED_INDEX = OutfitNames::BAR_BUTTON_PRESSED - OutfitNames::BAR_BUTTON;
     static constexpr int CENTRED = 3;
     static constexpr int SLIDE_TIME = 200;
-    static constexpr int SLIDE_DISTANCE = 92;
+    static constexpr int SOFTKEY_SLIDE_DISTANCE = 92;
     static constexpr int SETTLED_DY = -100;
     static constexpr int RAISED_DY = -170;
     static constexpr int RAISED_DX = -50;
 
-    static constexpr int64_t TITLE_LINE = 4LL << 48 | 2LL << 32 | 1016LL << 16 | 52;
+    static constexpr int64_t TITLE_LINE = defineElement(4, 2, 1016, 52);
     static constexpr int TITLE_LINE_DY = 8;
     static constexpr int TITLE_FONT = FontNames::TITLE;
-    static constexpr int SYSTEM_FONT_THEME = 11;
 
     static int primaryCommand();
     static int secondaryCommand();

@@ -117,10 +117,9 @@ int StringDrawing::_processSubstring(bool draw, bool speaking, Reference<String>
 }
 
 // Outfits are drawn only in the main layer's pass.
-bool StringDrawing::applySpecial(Graphics g, char16_t unit, CharacterIterator& cursor,
-                                 Reference<FontData> font, int style, bool draw, bool stopAtSpecial,
-                                 int layer) {
-    int advance = _processSpecialCharacter(g, cursor.rightEdge, cursor.baselineY, unit, font->getId(), style,
+bool StringDrawing::applySpecial(Graphics g, char16_t unit, CharacterIterator& cursor, int style, bool draw,
+                                 bool stopAtSpecial, int layer) {
+    int advance = _processSpecialCharacter(g, cursor.rightEdge, cursor.baselineY, unit, runFontId, style,
                                            draw && layer == 0);
     cursor.rightEdge += advance;
     cursor.penX = cursor.rightEdge;
@@ -140,11 +139,11 @@ bool StringDrawing::_processCharacter(Graphics g, char16_t unit, Reference<Chara
         font->_processChar(g, HYPHEN, cursor, draw, true, layer);
         return true;
     }
-    return applySpecial(g, unit, *cursor, font, style, draw, stopAtSpecial, layer);
+    return applySpecial(g, unit, *cursor, style, draw, stopAtSpecial, layer);
 }
 
 // The word-style test comes first, so units such as U+F3nn are word styles here.
-int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int, int style,
+int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int runFont, int style,
                                             bool draw) {
     if (_isWordStyleChar(unit)) {
         int wordStyle = unit - WORD_STYLE_BITS;
@@ -153,7 +152,7 @@ int StringDrawing::_processSpecialCharacter(Graphics g, int x, int y, char16_t u
         return 0;
     }
     if (unit == END_WORD_STYLE) {
-        useFont(_fonts[style >= 0 ? getFontId(style) : runFontId]);
+        useFont(_fonts[style >= 0 ? getFontId(style) : runFont]);
         if (style >= 0) _speakCallbackStyle = speakStyleOf(style);
         return 0;
     }
@@ -216,7 +215,7 @@ bool StringDrawing::_processCharacterWithSpeakCallbacks(Graphics g, char16_t uni
         }
         return true;
     }
-    return applySpecial(g, unit, *cursor, font, style, draw, stopAtSpecial, layer);
+    return applySpecial(g, unit, *cursor, style, draw, stopAtSpecial, layer);
 }
 
 // Each coming character stands higher than the one before, so the text

@@ -54,7 +54,9 @@ struct StringDrawing : Fonts {
     static bool _processCharacter(Graphics g, char16_t unit, Reference<CharacterIterator> cursor, bool draw,
                                   Reference<FontData> font, int style, bool isLast, bool stopAtSpecial,
                                   int layer);
-    static int _processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int fontId, int style,
+    // The end of a word style returns to the style's font, or to runFont,
+    // the font the run began in, when the run has no style of its own.
+    static int _processSpecialCharacter(Graphics g, int x, int y, char16_t unit, int runFont, int style,
                                         bool draw);
     static int _findRowBaseline(int fontId, Reference<String> text, int start, int last, int anchor);
 
@@ -78,8 +80,8 @@ struct StringDrawing : Fonts {
 private:
     static void useFont(Reference<FontData> font);
     static int speakStyleOf(int style) { return hasSpeakCallback(style) ? style : NO_SPEAK_STYLE; }
-    static bool applySpecial(Graphics g, char16_t unit, CharacterIterator& cursor, Reference<FontData> font,
-                             int style, bool draw, bool stopAtSpecial, int layer);
+    static bool applySpecial(Graphics g, char16_t unit, CharacterIterator& cursor, int style, bool draw,
+                             bool stopAtSpecial, int layer);
 };
 
 } // namespace defaultpkg::quarn

@@ -22,13 +22,6 @@ struct Widgets {
     static inline int listItemsOffset;
     static inline int lastSelectedListIndex;
     static inline bool currentListItemMultiLine;
-    static inline bool listScrollIndicatorFadeOut;
-    static inline int listScrollIndicatorTimer;
-    static inline bool listForwardArrowFadeOut;
-    static inline int listForwardArrowTimer;
-    static inline bool listBackwardArrowFadeOut;
-    static inline int listBackwardArrowTimer;
-    static inline int lastListPaintState;
 
     static void startWidgets();
     static void startLists();

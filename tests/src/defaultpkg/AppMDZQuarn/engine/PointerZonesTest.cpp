@@ -32,8 +32,8 @@ protected:
         g.exitElement();
         return r;
     }
-    static constexpr int64_t BUTTON = 100LL << 48 | 100LL << 32 | 50LL << 16 | 50;
-    static constexpr int64_t OTHER = 300LL << 48 | 100LL << 32 | 50LL << 16 | 50;
+    static constexpr int64_t BUTTON = Game::defineElement(100, 100, 50, 50);
+    static constexpr int64_t OTHER = Game::defineElement(300, 100, 50, 50);
 };
 
 TEST_F(PointerZonesTest, AReleaseButtonActsWhenTheFingerLiftsOnItAfterPressingOnIt) {
