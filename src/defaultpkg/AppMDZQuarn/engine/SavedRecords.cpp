@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/engine/SavedRecords.h"
 
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/Config.h"
 #include "java/lang/Integer.h"
 #include "javax/microedition/rms/RecordStore.h"
@@ -281,8 +282,7 @@ void SavedRecords::saveRanksAndRecords(bool afterRestart, bool afterQuit) {
 }
 
 void SavedRecords::execute_saveGameAndRankingAndOptions() {
-    bool buildingComplete = building_levelCount[building_type] == currentLevel_levelNumberInSet;
-    if (!buildingComplete && levelOverType == 0) return;
+    if (!isBuildingComplete() && levelOverType == LevelEnd::SUCCESS) return;
     if (!easyMode)
         rankHistory_add(rankHistory_greenNext, rankHistory_blueNext, rankHistory_orangeNext, true, true);
     execute_storeGame();
