@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
 
@@ -15,6 +14,9 @@ namespace {
 
 constexpr const char* BUNDLE_FOLDER = "bundle";
 constexpr int CHECKSUM_DIGITS = 8;
+// More than any file the game could read whole.
+constexpr std::size_t MAX_LENGTH_DIGITS = 15;
+constexpr int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 std::string besideExecutable() {
     std::error_code error;
@@ -72,7 +74,7 @@ std::optional<uint32_t> hexWord(std::string_view digits) {
 }
 
 std::optional<int64_t> decimal(std::string_view digits) {
-    if (digits.empty() || digits.size() > 15) return std::nullopt;
+    if (digits.empty() || digits.size() > MAX_LENGTH_DIGITS) return std::nullopt;
     int64_t value = 0;
     for (char c : digits) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -118,7 +120,8 @@ BundleList parseList(const std::string& bytes) {
     return list;
 }
 
-// A file is judged again only once it or the list has changed on disk.
+// A file is read through again only once it or the list has changed on
+// disk: music is looked up at every change of track.
 struct Version {
     int64_t size = -1;
     int64_t modified = -1;
@@ -127,7 +130,7 @@ struct Version {
 
 Version versionOf(const struct stat& status) {
     return {static_cast<int64_t>(status.st_size),
-            static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+            static_cast<int64_t>(status.st_mtim.tv_sec) * NANOSECONDS_PER_SECOND + status.st_mtim.tv_nsec};
 }
 
 struct Judged {
@@ -136,7 +139,6 @@ struct Judged {
 };
 
 struct Checks {
-    std::mutex lock;
     std::map<std::string, std::pair<Version, BundleList>> lists;
     std::map<std::string, Judged> files;
 };
@@ -163,32 +165,28 @@ const BundleList& listOf(Checks& all, const std::string& directory, Version& ver
     return entry.second;
 }
 
-BundleResourceFault judge(const BundleList& list, std::string_view name, const std::string& path,
-                          const struct stat& status) {
+BundleResourceFault judge(const BundleList& list, std::string_view name, const std::string& path) {
     if (!list.present) return {};
     if (!list.whole) return {BundleFault::DAMAGED, BUNDLE_LIST_NAME};
     auto listed = list.files.find(name);
     if (listed == list.files.end()) return {};
-    if (status.st_size < listed->second.length) return {BundleFault::CUT_SHORT, {}};
     std::optional<std::string> bytes = wholeFile(path);
-    if (!bytes || static_cast<int64_t>(bytes->size()) < listed->second.length)
-        return {BundleFault::CUT_SHORT, {}};
-    if (static_cast<int64_t>(bytes->size()) != listed->second.length ||
-        checksum(*bytes) != listed->second.sum)
+    int64_t length = bytes ? static_cast<int64_t>(bytes->size()) : 0;
+    if (!bytes || length < listed->second.length) return {BundleFault::CUT_SHORT, {}};
+    if (length != listed->second.length || checksum(*bytes) != listed->second.sum)
         return {BundleFault::DAMAGED, {}};
     return {};
 }
 
 BundleResourceFault faultOf(std::string_view name, const std::string& path, const struct stat& status) {
     Checks& all = checks();
-    std::lock_guard<std::mutex> held(all.lock);
     Version listVersion;
     const BundleList& list = listOf(all, bundleDirectory(), listVersion);
     Version fileVersion = versionOf(status);
     auto found = all.files.find(path);
     if (found != all.files.end() && found->second.file == fileVersion && found->second.list == listVersion)
         return found->second.fault;
-    BundleResourceFault fault = judge(list, name, path, status);
+    BundleResourceFault fault = judge(list, name, path);
     all.files[path] = {fileVersion, listVersion, fault};
     return fault;
 }
