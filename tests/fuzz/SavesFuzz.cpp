@@ -48,8 +48,15 @@ void expect(bool holds) {
 
 void checkRanges() {
     expect(Game::building_type >= 0 && Game::building_type < BUILDING_KINDS);
-    expect(Game::rankHistory_current >= -1 && Game::rankHistory_current < HISTORY);
+    expect(Game::rankHistory_current >= 0 && Game::rankHistory_current < HISTORY);
     expect(Game::rankHistory_count >= 0);
+    expect(Game::rankHistoryTotalMax >= 0 && Game::rankHistoryTotalMax <= Game::RANK_TOTAL_LIMIT);
+    for (int i = 0; i < HISTORY; ++i) {
+        int total = Game::rankHistoryGreen[i] + Game::rankHistoryBlue[i] + Game::rankHistoryOrange[i];
+        expect(Game::rankHistoryGreen[i] >= 0 && Game::rankHistoryBlue[i] >= 0 &&
+               Game::rankHistoryOrange[i] >= 0);
+        expect(total <= Game::RANK_TOTAL_LIMIT);
+    }
     for (int i = 0; i < BUILDING_KINDS; ++i)
         expect(Game::building_difficulty[i] >= 0 && Game::building_difficulty[i] < DIFFICULTIES);
 }

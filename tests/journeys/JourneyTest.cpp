@@ -7,6 +7,8 @@
 #include "defaultpkg/Constants.h"
 #include "support/ScratchFolder.h"
 
+#include "BundleFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -253,9 +255,11 @@ TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndS
 // address of its own.
 constexpr char MORE_GAMES_ADDRESS[] = "http://localhost/more-games";
 
+// Without the list of checksums, which would hold the changed settings back.
 void copyBundleWithTheLinkOn(const std::string& folder) {
     for (const auto& item : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
-        std::filesystem::copy(item.path(), folder + "/" + item.path().filename().string());
+        if (item.path().filename() != host::BUNDLE_LIST_NAME)
+            std::filesystem::copy(item.path(), folder + "/" + item.path().filename().string());
     std::filesystem::path settings = std::filesystem::path(folder) / "get-more-games-simple.txt";
     std::filesystem::remove(settings);
     testing_support::writeWholeFile(settings.string(), std::string("GetMoreGamesSimpleEnabled=TRUE\n"

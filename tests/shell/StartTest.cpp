@@ -23,34 +23,50 @@ std::map<std::string, std::string> contentsOf(const std::string& folder) {
     return files;
 }
 
+enum class Break { REMOVED, CUT, FLIPPED };
+
 struct BrokenFile {
     const char* name;
-    bool cut; // cut to its first byte, or else taken away
+    Break how; // taken away, cut to its first byte, or one byte in the middle inverted
     const char* said;
 };
 
 // Read at the start, while the platform starts up, or by its first load.
 TEST(StartDeathTest, ABrokenRequiredFileEndsTheGameNamingItAndLeavesTheSavesAlone) {
     const BrokenFile cases[] = {
-        {"styles", false, "styles is missing"},
-        {"styles", true, "styles is cut short"},
-        {"dbmeta", false, "/dbmeta is missing"},
-        {"outfits", false, "/outfits is missing"},
-        {"outfits", true, "/outfits is cut short"},
-        {"fnt", false, "/fnt is missing"},
-        {"en", true, "en is cut short"},
-        {"palettes", true, "/palettes is cut short"},
-        {"images", true, "/images is cut short"},
+        {"styles", Break::REMOVED, "styles is missing"},
+        {"styles", Break::CUT, "styles is cut short"},
+        {"dbmeta", Break::REMOVED, "/dbmeta is missing"},
+        {"outfits", Break::REMOVED, "/outfits is missing"},
+        {"outfits", Break::CUT, "/outfits is cut short"},
+        {"fnt", Break::REMOVED, "/fnt is missing"},
+        {"en", Break::CUT, "en is cut short"},
+        {"palettes", Break::CUT, "/palettes is cut short"},
+        {"images", Break::CUT, "/images is cut short"},
+        {"db", Break::FLIPPED, "/db is damaged"},
+        {"dbmeta", Break::FLIPPED, "/dbmeta is damaged"},
+        {"images", Break::FLIPPED, "/images is damaged"},
+        {"outfits", Break::FLIPPED, "/outfits is damaged"},
+        {"checksums", Break::FLIPPED, "checksums is damaged"},
     };
     for (const BrokenFile& broken : cases) {
         ScratchFolder bundle, documents;
         std::filesystem::copy(GLORP_PACKED_BUNDLE_DIR, bundle.path(),
                               std::filesystem::copy_options::recursive);
         std::string file = bundle / broken.name;
-        if (broken.cut)
-            testing_support::writeWholeFile(file, testing_support::readWholeFile(file).substr(0, 1));
-        else
+        std::string bytes = testing_support::readWholeFile(file);
+        switch (broken.how) {
+        case Break::REMOVED:
             std::filesystem::remove(file);
+            break;
+        case Break::CUT:
+            testing_support::writeWholeFile(file, bytes.substr(0, 1));
+            break;
+        case Break::FLIPPED:
+            bytes[bytes.size() / 2] = static_cast<char>(~bytes[bytes.size() / 2]);
+            testing_support::writeWholeFile(file, bytes);
+            break;
+        }
         testing_support::writeWholeFile(documents / "vuvivorozgd.rs", "the player's options");
         auto saves = contentsOf(documents.path());
 

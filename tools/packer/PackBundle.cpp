@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <zlib.h>
 
 #include "BitmapFonts.h"
 #include "Flow.h"
@@ -23,6 +25,9 @@ using namespace packer;
 
 namespace {
 
+// The name under which the game looks for the list (host/BundleFiles.h).
+constexpr const char* CHECKSUM_LIST = "checksums";
+
 // A file whose bytes are unchanged is left alone, so what reads it is not remade.
 void writeFile(const fs::path& path, const Bytes& bytes) {
     std::ifstream earlier(path, std::ios::binary);
@@ -35,6 +40,22 @@ void writeFile(const fs::path& path, const Bytes& bytes) {
         if (!out) throw PackError(path.string(), "file", "cannot be written");
     }
     fs::rename(partial, path);
+}
+
+// The list the game checks each file against before it reads it: per file
+// its CRC-32 in eight hex digits, its length and its name, then the CRC-32
+// of those lines.
+Bytes checksumList(const BundleFiles& files) {
+    std::string lines;
+    char sum[9];
+    for (const auto& [name, bytes] : files) {
+        std::snprintf(sum, sizeof sum, "%08lx", crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+        lines += std::string(sum) + " " + std::to_string(bytes.size()) + " " + name + "\n";
+    }
+    std::snprintf(sum, sizeof sum, "%08lx",
+                  crc32(0L, reinterpret_cast<const Bytef*>(lines.data()), static_cast<uInt>(lines.size())));
+    lines += std::string(sum) + "\n";
+    return Bytes(lines.begin(), lines.end());
 }
 
 // Manifests in path order, folders included, so the sheets come out the
@@ -89,6 +110,7 @@ int main(int argc, char** argv) {
         files["$check"] = texts.check;
         fs::create_directories(bundle);
         for (const auto& [name, bytes] : files) writeFile(bundle / name, bytes);
+        writeFile(bundle / CHECKSUM_LIST, checksumList(files));
     } catch (const PackError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

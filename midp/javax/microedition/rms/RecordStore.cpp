@@ -123,8 +123,9 @@ bool RecordStore::writeRecords(const std::vector<Record>& records) {
 // Makes the record number `id`, or the next one when `id` is past the last,
 // and rewrites the file.
 bool RecordStore::store(int id, Record record) {
+    // Compared as room left, since offset + length may pass the int range.
     bool fits = record.bytes && record.offset >= 0 && record.length >= 0 &&
-                record.length <= MAX_RECORD_LENGTH && record.offset + record.length <= record.bytes.length();
+                record.length <= MAX_RECORD_LENGTH && record.length <= record.bytes.length() - record.offset;
     if (!fits) return false;
     std::vector<Record> records = readRecords();
     int count = static_cast<int>(records.size());
@@ -143,8 +144,9 @@ int RecordStore::getNumRecords() {
     return numRecords;
 }
 
+// An offset before the buffer is refused as an id before the first is.
 int RecordStore::getRecord(int id, ByteArray buffer, int offset) {
-    if (id < 1) return 0;
+    if (id < 1 || offset < 0) return 0;
     std::vector<Record> records = readRecords();
     if (id > static_cast<int>(records.size())) return 0;
     const Record& record = records[id - 1];

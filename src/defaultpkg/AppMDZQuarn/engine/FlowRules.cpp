@@ -85,7 +85,7 @@ bool FlowRules::predicate(int p) {
         holds = levelOverType == SUCCESS;
         break;
     case Predicate::BUILDING_COMPLETE:
-        holds = building_levelCount[building_type] == currentLevel_levelNumberInSet;
+        holds = isBuildingComplete();
         break;
     case Predicate::BUILDING_PLAYED:
         holds =

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 
+#include "com/tallowmere/platform/io/File.h"
 #include "defaultpkg/AppMDZQuarn/engine/Resources.h"
 
 #include <cstdio>
@@ -56,9 +57,18 @@ private:
     Reference<java::io::InputStream> in_;
 };
 
+// The bundle holds back a file that is not as it was packed, so a file
+// that gives no stream is missing only when nothing was found wrong.
+[[noreturn]] void endForUnopened(const Reference<String>& name) {
+    using com::tallowmere::platform::io::File;
+    File::ResourceFault fault = File::resourceFault(name);
+    if (!fault.file) endForBrokenResource(name, MISSING);
+    endForBrokenResource(fault.file, fault.cutShort ? CUT_SHORT : DAMAGED);
+}
+
 Reference<java::io::InputStream> openOrEnd(const Reference<String>& name) {
     Reference<java::io::InputStream> in = Resources::getResourceStream(name);
-    if (!in) endForBrokenResource(name, MISSING);
+    if (!in) endForUnopened(name);
     return in;
 }
 

@@ -7,10 +7,11 @@ namespace defaultpkg::quarn {
 
 inline constexpr const char* MISSING = "missing";
 inline constexpr const char* CUT_SHORT = "cut short";
+inline constexpr const char* DAMAGED = "damaged";
 
-// The game cannot run without its resources. When one of them is missing
-// or cut short it says so in one line and ends with a failure status,
-// before anything could be saved over the player's records.
+// The game cannot run without its resources. When one of them is missing,
+// cut short or damaged it says so in one line and ends with a failure
+// status, before anything could be saved over the player's records.
 [[noreturn]] void endForBrokenResource(const Reference<String>& name, const char* problem);
 
 // For readers of a resource read whole: ends the game as for a cut file

@@ -1,10 +1,12 @@
 #include "defaultpkg/AppMDZQuarn/engine/SavedRecords.h"
 
+#include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/Config.h"
 #include "java/lang/Integer.h"
 #include "javax/microedition/rms/RecordStore.h"
 
 #include <climits>
+#include <initializer_list>
 
 namespace defaultpkg::quarn {
 
@@ -17,6 +19,7 @@ constexpr int HARDEST_DIFFICULTY = 4;
 constexpr int LAST_BUILDING_KIND = 2;
 constexpr int EMPTY_HISTORY = -1;
 constexpr int WORD_BYTES = 4;
+constexpr int UNUSED_LEVEL = -1;
 
 } // namespace
 
@@ -44,17 +47,26 @@ public:
         offset_ += 1;
     }
 
-    void word(int& value, int low = INT_MIN, int high = INT_MAX) {
+    void word(int& value, int low, int high) {
         if (!fits(WORD_BYTES)) return;
         if (mode_ == STORE)
             for (int i = 0; i < WORD_BYTES; ++i)
                 buffer_[offset_ + i] =
                     static_cast<byte>(static_cast<unsigned>(value) >> (8 * (WORD_BYTES - 1 - i)));
-        unsigned read = 0;
-        for (int i = 0; i < WORD_BYTES; ++i) read = read << 8 | (buffer_[offset_ + i] & 0xFF);
-        check(static_cast<int>(read), low, high);
-        if (mode_ == RESTORE) value = static_cast<int>(read);
+        int read = wordAt(offset_);
+        check(read, low, high);
+        if (mode_ == RESTORE) value = read;
         offset_ += WORD_BYTES;
+    }
+
+    // Words whose sum must stay within the range as well as each word.
+    void wordsWithSum(std::initializer_list<int*> values, int low, int high) {
+        int start = offset_;
+        for (int* value : values) word(*value, low, high);
+        if (!sound_) return;
+        long long sum = 0;
+        for (int at = start; at < offset_; at += WORD_BYTES) sum += wordAt(at);
+        if (sum < low || sum > high) sound_ = false;
     }
 
     // An on/off byte that is written and never read back.
@@ -78,6 +90,11 @@ public:
     bool isSound() const { return sound_; }
 
 private:
+    int wordAt(int at) const {
+        unsigned read = 0;
+        for (int i = 0; i < WORD_BYTES; ++i) read = read << 8 | (buffer_[at + i] & 0xFF);
+        return static_cast<int>(read);
+    }
     bool fits(int bytes) {
         if (offset_ + bytes <= available_) return true;
         sound_ = false;
@@ -108,28 +125,29 @@ void SavedRecords::describeOptions(RecordLayout& record) {
     record.level(_effectVolumeLevel, _effectsOn, &setSoundEffectVolumeLevel);
 }
 
+// A saved history is never empty: the defaults fill it before any save.
 void SavedRecords::describePlayerRanks(RecordLayout& record) {
-    record.word(rankHistory_current, EMPTY_HISTORY, RANK_HISTORY_COUNT - 1);
-    record.word(rankHistory_count, 0);
-    record.word(rankHistoryTotalMax);
-    record.word(rankHistoryTotalMaxPrev);
-    for (int i = RANK_HISTORY_COUNT - 1; i >= 0; --i) {
-        record.word(rankHistoryGreen[i]);
-        record.word(rankHistoryBlue[i]);
-        record.word(rankHistoryOrange[i]);
-    }
+    record.word(rankHistory_current, 0, RANK_HISTORY_COUNT - 1);
+    record.word(rankHistory_count, 0, INT_MAX);
+    record.word(rankHistoryTotalMax, 0, RANK_TOTAL_LIMIT);
+    record.word(rankHistoryTotalMaxPrev, 0, RANK_TOTAL_LIMIT);
+    for (int i = RANK_HISTORY_COUNT - 1; i >= 0; --i)
+        record.wordsWithSum({&rankHistoryGreen[i], &rankHistoryBlue[i], &rankHistoryOrange[i]}, 0,
+                            RANK_TOTAL_LIMIT);
 }
 
+// No ranking comment takes the sign bit.
 void SavedRecords::describeGameFile(RecordLayout& record) {
     describeLevelsPlayed(record);
-    record.word(rankingCommentsShown);
+    record.word(rankingCommentsShown, 0, INT_MAX);
 }
 
+// A level is unused or holds the seed of its building, a tick count.
 void SavedRecords::describeLevelsPlayed(RecordLayout& record) {
-    record.word(building_greenBuildingsPlayed, 0);
-    record.word(building_blueBuildingsPlayed, 0);
-    record.word(building_orangeBuildingsPlayed, 0);
-    for (int i = levelCount - 1; i >= 0; --i) record.word(levelPlayed[i]);
+    record.word(building_greenBuildingsPlayed, 0, BUILDINGS_PLAYED_LIMIT);
+    record.word(building_blueBuildingsPlayed, 0, BUILDINGS_PLAYED_LIMIT);
+    record.word(building_orangeBuildingsPlayed, 0, BUILDINGS_PLAYED_LIMIT);
+    for (int i = levelCount - 1; i >= 0; --i) record.word(levelPlayed[i], UNUSED_LEVEL, INT_MAX);
 }
 
 namespace {
@@ -235,10 +253,11 @@ void SavedRecords::restoreGameData(Reference<String> name) {
     int length = store->getRecord(RECORD_ID, resourceBuffer, 0);
     store->closeRecordStore();
     // A record from another catalogue, a damaged file or a hand-made one
-    // must not reach the game's tables: it counts as no record at all.
+    // must not reach the game's tables: it counts as no record at all. A
+    // longer record than the layout was laid out for other levels.
     RecordLayout check(RecordLayout::CHECK, resourceBuffer, 0, length);
     describeRecord(name, check);
-    if (!check.isSound()) {
+    if (!check.isSound() || check.offset() != length) {
         restoringPersistentDataFailed(name, REASON_NO_RECORD);
         return;
     }
@@ -281,8 +300,7 @@ void SavedRecords::saveRanksAndRecords(bool afterRestart, bool afterQuit) {
 }
 
 void SavedRecords::execute_saveGameAndRankingAndOptions() {
-    bool buildingComplete = building_levelCount[building_type] == currentLevel_levelNumberInSet;
-    if (!buildingComplete && levelOverType == 0) return;
+    if (!isBuildingComplete() && levelOverType == LevelEnd::SUCCESS) return;
     if (!easyMode)
         rankHistory_add(rankHistory_greenNext, rankHistory_blueNext, rankHistory_orangeNext, true, true);
     execute_storeGame();

@@ -38,6 +38,11 @@ struct SavedRecords : RankChanges, Properties, SoundLevels, TestFacility {
     static void execute_restartGame();
     static void execute_resetGame();
 
+    // Every maze of the building has been played through.
+    static bool isBuildingComplete() {
+        return building_levelCount[building_type] == currentLevel_levelNumberInSet;
+    }
+
 private:
     // The layout of the named store's record; false for a name of neither.
     static bool describeRecord(const Reference<String>& name, RecordLayout& record);

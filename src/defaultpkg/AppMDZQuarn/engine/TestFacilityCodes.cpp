@@ -104,8 +104,9 @@ int TestFacilityCodes::totalRank() {
            Ranking::rankHistoryOrange[newest];
 }
 
+// Kept within what a save may hold, so the next start keeps the options.
 void TestFacilityCodes::addRankEntry(int total) {
-    int each = total / RANK_COLOURS;
+    int each = std::min(total, Ranking::RANK_TOTAL_LIMIT) / RANK_COLOURS;
     RankChanges::rankHistory_add(each, each, each, false, true);
 }
 

@@ -2,6 +2,8 @@
 
 #include "defaultpkg/AppMDZQuarn/state/StaticTypes.h"
 
+#include <climits>
+
 namespace defaultpkg::quarn {
 
 // The three building kinds (green, blue, orange), the difficulty bands
@@ -10,6 +12,9 @@ struct Buildings {
     enum Kind : int { GREEN_BUILDING = 0, BLUE_BUILDING = 1, ORANGE_BUILDING = 2 };
     static constexpr int KIND_COUNT = 3;
     static constexpr int BAND_COUNT = 5;
+    // Each count of buildings played stops here, so the three added up
+    // never wrap.
+    static constexpr int BUILDINGS_PLAYED_LIMIT = INT_MAX / KIND_COUNT;
 
     static inline ArrayReference<int> LEVEL_MAX_DIFFICULTY; // per band
     static inline ArrayReference<int> LEVEL_MIN_DIFFICULTY;

@@ -124,8 +124,10 @@ void LevelEnd::glorpExited(int level) {
     floaterState = FLOATERS_TITLE;
     int* played[KIND_COUNT] = {&building_greenBuildingsPlayed, &building_blueBuildingsPlayed,
                                &building_orangeBuildingsPlayed};
-    if (comment_characterPrimary >= 0 && comment_characterPrimary < KIND_COUNT)
-        ++*played[comment_characterPrimary];
+    if (comment_characterPrimary >= 0 && comment_characterPrimary < KIND_COUNT) {
+        int& count = *played[comment_characterPrimary];
+        if (count < BUILDINGS_PLAYED_LIMIT) ++count;
+    }
     RankChanges::setRatingForBuildingComment(roomDifficultySum());
     RankChanges::calculateNewRanking(false, false);
 }

@@ -5,6 +5,7 @@
 #include "defaultpkg/Constants.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 namespace defaultpkg::quarn {
@@ -103,7 +104,7 @@ void RankChanges::calculateNewRanking(bool afterRestart, bool afterQuit) {
 void RankChanges::rankHistory_add(int green, int blue, int orange, bool pickComment, bool countIt) {
     int previous = rankHistory_current;
     rankHistory_current = (rankHistory_current + 1) % RANK_HISTORY_COUNT;
-    if (countIt) ++rankHistory_count;
+    if (countIt && rankHistory_count < INT_MAX) ++rankHistory_count;
     rankHistoryGreen[rankHistory_current] = green;
     rankHistoryBlue[rankHistory_current] = blue;
     rankHistoryOrange[rankHistory_current] = orange;

@@ -10,6 +10,9 @@ namespace defaultpkg::quarn {
 struct Ranking {
     static constexpr int HISTORY_LENGTH = 64;
     static constexpr int RANK_COUNTER_DIGITS = 4;
+    // No history entry adds up to more than the counter shows: play keeps
+    // the total near 3,200, where the damping turns every gain into a loss.
+    static constexpr int RANK_TOTAL_LIMIT = 9999;
 
     static inline int RANK_HISTORY_COUNT;
     static inline int RANK_HISTORY_SCROLL_SPEED_MAX;             // one maze cell

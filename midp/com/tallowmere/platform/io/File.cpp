@@ -69,4 +69,12 @@ Reference<FileOutputStream> File::replace() {
     return openedOrNull(new FileOutputStream(path, host::FileWriter::Mode::Replace));
 }
 
+File::ResourceFault File::resourceFault(Reference<String> name) {
+    Reference<File> file = new File(name, true);
+    host::BundleResourceFault found = host::bundleResourceFault(toHostText(file->name));
+    if (found.fault == host::BundleFault::NONE) return {};
+    return {found.file.empty() ? name : fromHostText(found.file),
+            found.fault == host::BundleFault::CUT_SHORT};
+}
+
 } // namespace com::tallowmere::platform::io

@@ -28,6 +28,16 @@ public:
     // and when the stream cannot be opened.
     memory::Reference<FileOutputStream> replace();
 
+    // Why a bundle resource that is in the bundle gives no stream: it is
+    // not as it was packed. `file` is null when nothing is wrong, the
+    // resource's own name when the fault is its own, and the name of the
+    // bundle's list when the list is damaged.
+    struct ResourceFault {
+        memory::Reference<java::lang::String> file;
+        bool cutShort = false;
+    };
+    static ResourceFault resourceFault(memory::Reference<java::lang::String> name);
+
     // Without one leading "/".
     memory::Reference<java::lang::String> name;
     // Null for a resource that the bundle does not hold.

@@ -175,6 +175,26 @@ TEST_F(RecordStores, RefuseWhatTheFormatCannotHold) {
     EXPECT_EQ(open(false)->getNumRecords(), RecordStore::MAX_RECORDS);
 }
 
+// Ranges are judged without overflow: an offset near the top of the int
+// range plus a length must not wrap round to pass, and a read never lands
+// before its buffer.
+TEST_F(RecordStores, RefuseRangesOutsideTheirArray) {
+    Reference<RecordStore> store = open();
+    ASSERT_EQ(store->addRecord(bytes("kept"), 0, 4), 1);
+    const struct { int offset, length; } outside[] = {{0x7FFFFFF0, 100}, {0x7FFFFFFF, 1}, {-1, 2}, {3, 2}};
+    for (const auto& range : outside) {
+        EXPECT_EQ(store->addRecord(bytes("abcd"), range.offset, range.length), -1) << range.offset;
+        EXPECT_FALSE(store->setRecord(1, bytes("abcd"), range.offset, range.length)) << range.offset;
+    }
+    EXPECT_EQ(storeFile(), "\x01" + bigEndian16(4) + "kept");
+
+    ByteArray buffer = bytes("........");
+    EXPECT_EQ(store->getRecord(1, buffer, -2), 0);
+    EXPECT_EQ(stringOf(buffer, 8), "........");
+    EXPECT_EQ(store->getRecord(1, buffer, 8), 4) << "past the end nothing fits";
+    EXPECT_EQ(stringOf(buffer, 8), "........");
+}
+
 TEST_F(RecordStores, KeepTheOldRecordWhenASaveFailsPartWay) {
     Reference<RecordStore> store = open();
     store->addRecord(bytes("old progress"), 0, 12);

@@ -170,6 +170,87 @@ TEST_F(SavedRecordsTest, AShortProgressRecordLeavesTheLevelsAlone) {
     EXPECT_EQ(Game::building_blueBuildingsPlayed, 0);
 }
 
+// Records no save of the game could hold, each made from a real one by
+// one change: every one counts as missing, so nothing of it reaches play.
+TEST_F(SavedRecordsTest, ARecordNoSaveCouldHoldCountsAsMissing) {
+    Game::isFirstPlay = false;
+    for (int i = 0; i < 64; ++i) Game::rankHistoryGreen[i] = 100;
+    Game::rankHistoryTotalMax = Game::rankHistoryTotalMaxPrev = 100;
+    Game::building_greenBuildingsPlayed = 3;
+    Game::levelPlayed[0] = -1;
+    Game::execute_storeOptions();
+    Game::execute_storeGame();
+    const std::string options = record("gd");
+    const std::string progress = record("gf");
+    const int commentsAt = 12 + 4 * Game::levelCount;
+    const std::string minusOne("\xFF\xFF\xFF\xFF", 4);
+    const std::string largest("\x7F\xFF\xFF\xFF", 4);
+    const std::string fiveThousand("\0\0\x13\x88", 4);
+    struct Craft {
+        const char* what;
+        const char* store;
+        int offset;
+        std::string bytes;
+        bool inserted = false;
+    };
+    const Craft crafts[] = {
+        {"history position -1", "gd", 5, minusOne},
+        {"negative best total", "gd", 13, minusOne},
+        {"huge previous best total", "gd", 17, largest},
+        {"negative rank value", "gd", 25, std::string("\xFF\xFF\xFF\xFB", 4)},
+        {"huge rank value", "gd", 29, largest},
+        {"entry past the counter", "gd", 21, fiveThousand + fiveThousand + fiveThousand},
+        {"options record too long", "gd", OPTIONS_LENGTH, "\x01", true},
+        {"laid out for one more level", "gf", 12, minusOne, true},
+        {"level word below unused", "gf", 12, std::string("\xFF\xFF\xFF\xFE", 4)},
+        {"buildings played past the limit", "gf", 0, largest},
+        {"comment bit that no comment has", "gf", commentsAt, std::string("\x80\0\0\0", 4)},
+    };
+    for (const Craft& craft : crafts) {
+        bool isOptions = std::string(craft.store) == "gd";
+        std::string bytes = isOptions ? options : progress;
+        if (craft.inserted) {
+            bytes.insert(craft.offset, craft.bytes);
+        } else {
+            bytes.replace(craft.offset, craft.bytes.size(), craft.bytes);
+        }
+        writeRecord(craft.store, bytes);
+        Game::isFirstPlay = false;
+        Game::building_greenBuildingsPlayed = 3;
+        Game::rankingCommentsShown = 0;
+        if (isOptions) {
+            Game::execute_restoreOptions();
+            EXPECT_TRUE(Game::isFirstPlay) << craft.what;
+            EXPECT_EQ(Game::rankHistory_current, 63) << craft.what;
+        } else {
+            Game::execute_restoreGame();
+            EXPECT_EQ(Game::building_greenBuildingsPlayed, 0) << craft.what;
+            EXPECT_EQ(Game::rankingCommentsShown, 0) << craft.what;
+        }
+    }
+}
+
+// A count at its limit stays there: the game never writes a record that
+// its next start would throw away.
+TEST_F(SavedRecordsTest, CountsThatOnlyGrowStopAtTheirLimit) {
+    Game::isFirstPlay = false;
+    Game::rankHistory_count = INT_MAX;
+    Game::rankHistory_add(1, 2, 3, false, true);
+    EXPECT_EQ(Game::rankHistory_count, INT_MAX);
+    Game::building_blueBuildingsPlayed = Game::BUILDINGS_PLAYED_LIMIT;
+    Game::comment_characterPrimary = 1;
+    Game::glorpExited(0);
+    EXPECT_EQ(Game::building_blueBuildingsPlayed, Game::BUILDINGS_PLAYED_LIMIT);
+    Game::execute_storeOptions();
+    Game::execute_storeGame();
+
+    restartProgram();
+    restoreBoth();
+    EXPECT_FALSE(Game::isFirstPlay);
+    EXPECT_EQ(Game::rankHistory_count, INT_MAX);
+    EXPECT_EQ(Game::building_blueBuildingsPlayed, Game::BUILDINGS_PLAYED_LIMIT);
+}
+
 TEST_F(SavedRecordsTest, ASaveThatCannotBeWrittenIsReported) {
     useDataSize("MIDlet-Data-Size: 999999999999999");
     restartProgram();

@@ -23,11 +23,13 @@ struct Step {
 
 class ScreenFlowTest : public EngineFixture {
 protected:
-    // The packed bundle, with the two property files that tests may change.
+    // The packed bundle, with the two property files that tests may change;
+    // without its list of checksums, which would hold the changed ones back.
     void SetUp() override {
         EngineFixture::SetUp();
         for (const auto& item : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
-            std::filesystem::copy(item.path(), bundle / item.path().filename().string());
+            if (item.path().filename() != host::BUNDLE_LIST_NAME)
+                std::filesystem::copy(item.path(), bundle / item.path().filename().string());
         Game::_initializeDatabase();
         // Every string is in the group that is always loaded; a word each stands in for them.
         for (int id = 0; id < defaultpkg::CStrings::COUNT; ++id)

@@ -33,7 +33,8 @@ protected:
         // The database is the test's own: a link to the packed one would be written through.
         for (const auto& file : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR)) {
             std::string name = file.path().filename().string();
-            if (name == "dbmeta" || name == "db" || name == "dbgame") continue;
+            if (name == "dbmeta" || name == "db" || name == "dbgame" || name == host::BUNDLE_LIST_NAME)
+                continue;
             std::filesystem::create_symlink(file.path(), std::filesystem::path(bundle.path()) / name);
         }
         Database db = databaseOf(FlowTables().tables());

@@ -16,8 +16,10 @@ class PaintedBundle : public ToolkitFixture {
 protected:
     void SetUp() override {
         ToolkitFixture::SetUp();
+        // Without the list of checksums, which would hold the test's own flow back.
         for (const auto& file : std::filesystem::directory_iterator(GLORP_PACKED_BUNDLE_DIR))
-            std::filesystem::copy_file(file.path(), folder / file.path().filename().string());
+            if (file.path().filename() != host::BUNDLE_LIST_NAME)
+                std::filesystem::copy_file(file.path(), folder / file.path().filename().string());
         host::useBundleDirectory(folder.path());
         loadEveryImage();
         Game::_initFontSupport();
