@@ -242,7 +242,7 @@ void RankChart::paintUnlockLevel(int rank, int top, Graphics g, int x0, int x1, 
 void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration) {
     int y = GAUGE_Y;
     if (slide && duration != 0) {
-        int e = std::min({duration, _timeout - _entryTime, _clock->getTime() - _entryTime});
+        int e = std::min(duration, FlowRules::timeInState());
         int angle = (e * QUARTER_TURN / duration) % 512;
         y = GAUGE_Y + GAUGE_RISE - int(int64_t(GAUGE_RISE) * sine(angle) / 65536);
     }
