@@ -114,7 +114,7 @@ void Catalogue::setLevelProperties() {
 }
 
 void Catalogue::level(int index, int difficulty, int parMs) {
-    Levels::levelProperties[index] = propertiesWord(difficulty, parMs);
+    Levels::levelProperties[index] = Levels::propertiesWord(difficulty, parMs);
     Levels::mazeDifficultySum += difficulty;
     if (Levels::mazeHighestDifficulty == Levels::NOT_SET || difficulty > Levels::mazeHighestDifficulty)
         Levels::mazeHighestDifficulty = difficulty;

@@ -15,8 +15,6 @@ struct Catalogue {
     static constexpr int CATALOGUE_SIZE = 503;
     static constexpr int LEVEL_TABLE_SLOTS = 512;
     static constexpr int NO_PROPERTIES = -1;
-    static constexpr int PAR_TIME_SHIFT = 16;
-    static constexpr int DIFFICULTY_MASK = 0xFFFF;
 
 #define GLORP_DECLARE_MAZE_CONSTANT(index, constant) static inline Reference<String> constant;
     GLORP_EACH_MAZE_CONSTANT(GLORP_DECLARE_MAZE_CONSTANT)
@@ -31,17 +29,6 @@ struct Catalogue {
     static void resetLevelProperties();
     static void setLevelProperties();
     static void level(int index, int difficulty, int parMs);
-
-    // The properties word: difficulty in the low half, par time in the high.
-    static int propertiesWord(int difficulty, int parMs) {
-        return difficulty | (parMs << PAR_TIME_SHIFT);
-    }
-    static int difficultyOf(int word) {
-        return word & DIFFICULTY_MASK;
-    }
-    static int parTimeOf(int word) {
-        return word >> PAR_TIME_SHIFT;
-    }
 
     static void releaseHandles();
 };

@@ -30,7 +30,9 @@ struct Resources {
     static inline int _customResourcesToLoadCount;
     static inline int _customResourceIterator;
     static inline bool _shouldCallStopSoundBeforeResourceLoading;
-    static inline bool saveFailed; // the last save found too little free space
+    // Set by any save that fails, for want of room or otherwise; the loader
+    // reports it as it finishes and clears it.
+    static inline bool saveFailed;
     static inline bool _forceCustomResourceReload;
     static inline bool _stringsLoaded;
     static inline bool _outfitsLoaded;

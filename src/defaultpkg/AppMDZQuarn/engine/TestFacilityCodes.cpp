@@ -27,32 +27,6 @@ constexpr int LARGE_STEP = 500;
 constexpr int CHARGE_SOUND_VOLUME = 100;
 constexpr int DIGIT_BITS = 4;
 
-bool isGameCode(int code) {
-    using C = TestFacilityCodes;
-    switch (code) {
-    case C::RANK_MINUS_500:
-    case C::SECONDARY_COMMENT_ALWAYS:
-    case C::END_BUILDING:
-    case C::HIDE_SURROUNDINGS:
-    case C::RANK_BELOW_SECOND_UNLOCK:
-    case C::SHOW_MAZE:
-    case C::CHASERS_OFF:
-    case C::KNOCK_OUT_CHASER:
-    case C::LEVEL_TRANSFORM_OFF:
-    case C::RANK_PLUS_100:
-    case C::RANK_PLUS_500:
-    case C::TOGGLE_LEVEL_NUMBER:
-    case C::SIDEKICK_CHARGE:
-    case C::RANK_ABOVE_SECOND_UNLOCK:
-    case C::STORE_CHECKPOINT:
-    case C::CHASERS_ON:
-    case C::RESTORE_CHECKPOINT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void TestFacilityCodes::initCheats() {
@@ -142,67 +116,42 @@ void TestFacilityCodes::chargeSidekick() {
     SoundEffects::playSoundEffect(CSounds::MESSAGE_POP, CHARGE_SOUND_VOLUME);
 }
 
+// Each game code beside what it does, so that a code cannot be accepted
+// without an action or act without being accepted.
+const TestFacilityCodes::CheatCode TestFacilityCodes::CHEAT_CODES[] = {
+    {RANK_MINUS_500, [] { addRankEntry(std::max(totalRank() - LARGE_STEP, 0)); }},
+    {SECONDARY_COMMENT_ALWAYS, [] { Comments::comment_characterSecondaryProbability = ALWAYS; }},
+    {END_BUILDING, endBuilding},
+    {HIDE_SURROUNDINGS, [] { debug_hideSurroundingTiles = true; }},
+    {RANK_BELOW_SECOND_UNLOCK,
+     [] { addRankEntry(Ranking::RANK_TO_UNLOCK_LEVELS[SECOND_UNLOCK] - JUST_BELOW_UNLOCK); }},
+    {SHOW_MAZE, [] { debug_showMaze = true; }},
+    {CHASERS_OFF, [] { debug_allowChasers = false; }},
+    {KNOCK_OUT_CHASER, knockOutChaser},
+    {LEVEL_TRANSFORM_OFF, [] { debug_allowLevelTransform = false; }},
+    {RANK_PLUS_100, [] { addRankEntry(totalRank() + SMALL_GAIN); }},
+    {RANK_PLUS_500, [] { addRankEntry(totalRank() + LARGE_STEP); }},
+    {TOGGLE_LEVEL_NUMBER, [] { debug_showLevelNumber = !debug_showLevelNumber; }},
+    {SIDEKICK_CHARGE, chargeSidekick},
+    {RANK_ABOVE_SECOND_UNLOCK,
+     [] {
+         int each =
+             Ranking::RANK_TO_UNLOCK_LEVELS[SECOND_UNLOCK] / RANK_COLOURS + JUST_ABOVE_UNLOCK_PER_COLOUR;
+         RankChanges::rankHistory_add(each, each, each, false, true);
+     }},
+    {STORE_CHECKPOINT, CheckpointStore::storeState},
+    {CHASERS_ON, [] { debug_allowChasers = true; }},
+    {RESTORE_CHECKPOINT, CheckpointStore::restoreState},
+};
+
 void TestFacilityCodes::cheat(int code) {
-    if (!useCheats || !isGameCode(code)) return;
-    int unlock = Ranking::RANK_TO_UNLOCK_LEVELS[SECOND_UNLOCK];
-    switch (code) {
-    case RANK_MINUS_500:
-        addRankEntry(std::max(totalRank() - LARGE_STEP, 0));
-        break;
-    case SECONDARY_COMMENT_ALWAYS:
-        Comments::comment_characterSecondaryProbability = ALWAYS;
-        break;
-    case END_BUILDING:
-        endBuilding();
-        break;
-    case HIDE_SURROUNDINGS:
-        debug_hideSurroundingTiles = true;
-        break;
-    case RANK_BELOW_SECOND_UNLOCK:
-        addRankEntry(unlock - JUST_BELOW_UNLOCK);
-        break;
-    case SHOW_MAZE:
-        debug_showMaze = true;
-        break;
-    case CHASERS_OFF:
-        debug_allowChasers = false;
-        break;
-    case KNOCK_OUT_CHASER:
-        knockOutChaser();
-        break;
-    case LEVEL_TRANSFORM_OFF:
-        debug_allowLevelTransform = false;
-        break;
-    case RANK_PLUS_100:
-        addRankEntry(totalRank() + SMALL_GAIN);
-        break;
-    case RANK_PLUS_500:
-        addRankEntry(totalRank() + LARGE_STEP);
-        break;
-    case TOGGLE_LEVEL_NUMBER:
-        debug_showLevelNumber = !debug_showLevelNumber;
-        break;
-    case SIDEKICK_CHARGE:
-        chargeSidekick();
-        break;
-    case RANK_ABOVE_SECOND_UNLOCK: {
-        int each = unlock / RANK_COLOURS + JUST_ABOVE_UNLOCK_PER_COLOUR;
-        RankChanges::rankHistory_add(each, each, each, false, true);
-        break;
+    if (!useCheats) return;
+    for (const CheatCode& entry : CHEAT_CODES) {
+        if (entry.code != code) continue;
+        entry.act();
+        cheatsUsed = true;
+        return;
     }
-    case STORE_CHECKPOINT:
-        CheckpointStore::storeState();
-        break;
-    case CHASERS_ON:
-        debug_allowChasers = true;
-        break;
-    case RESTORE_CHECKPOINT:
-        CheckpointStore::restoreState();
-        break;
-    default:
-        break;
-    }
-    cheatsUsed = true;
 }
 
 void TestFacilityCodes::_toggleTestMode() {

@@ -51,6 +51,12 @@ struct TestFacilityCodes : TestFacility, Application, StateMachine {
     static void _checkFonts();
 
 private:
+    struct CheatCode {
+        int code;
+        void (*act)();
+    };
+    static const CheatCode CHEAT_CODES[];
+
     static int totalRank();
     static void addRankEntry(int total);
     static void endBuilding();

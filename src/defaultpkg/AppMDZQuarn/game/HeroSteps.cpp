@@ -45,7 +45,7 @@ void HeroSteps::mc_initialize(int level, int col, int row, bool clearDrawnPath, 
     movingSprite_zCoord[level][0] = 0;
 }
 
-int HeroSteps::walkingPercent(int level) {
+int HeroSteps::announcePathToExitAndPace(int level) {
     if (!PathDrawing::mc_hasPathToEnd(level)) return WALK_PERCENT;
     if (!pathToExitExistsSoundPlayed) {
         pathToExitExistsSoundPlayed = true;
@@ -122,7 +122,7 @@ void HeroSteps::mc_moving(int level) {
         movingSprite_speed[level][0] = 0;
         movingSprite_speedTarget[level][0] = 0;
     } else if (movingSprite_shouldKeepOnMoving(level, 0, movingSprite_path[level][0], current)) {
-        movingSprite_startMovingToNextCellInPath(level, 0, walkingPercent(level));
+        movingSprite_startMovingToNextCellInPath(level, 0, announcePathToExitAndPace(level));
     } else {
         movingSprite_speed[level][0] = 0;
         movingSprite_speedTarget[level][0] = 0;
@@ -135,7 +135,7 @@ void HeroSteps::mc_not_moving(int level) {
         int current = movingSprite_pathCurrentIndex[level][0];
         if (movingSprite_pathEndIndex[level][0] >= current) {
             movingSprite_startMovingToNextCellInPath(level, 0, movingSprite_path[level][0], current, false,
-                                                     walkingPercent(level));
+                                                     announcePathToExitAndPace(level));
             return;
         }
         if (mc_uncommittedPathEndIndex[level] >= 0 &&

@@ -19,7 +19,9 @@ struct HeroSteps : SpriteMovement, Sound, Camera {
     static void mc_moving(int level);
     static void mc_not_moving(int level);
 
-    static int walkingPercent(int level);
+    // The hero's walking speed in percent, quicker once a drawn or committed
+    // path reaches the exit; the first time one does, a sound says so.
+    static int announcePathToExitAndPace(int level);
     static void moveIntoNextMaze(int level);
     static void carrySidekickOver(int level);
 };

@@ -3,7 +3,7 @@
 namespace defaultpkg::quarn {
 
 bool LevelChoice::isEligible(int level, int low, int high) {
-    int difficulty = difficultyOf(level);
+    int difficulty = difficultyOfLevel(level);
     if (difficulty < low || difficulty > high) return false;
     return !levelPlayed || levelPlayed[level] < 0;
 }
@@ -43,7 +43,7 @@ void LevelChoice::selectRandomLevel() {
 void LevelChoice::initializeLevelsPlayed(int low, int high) {
     if (!levelPlayed) levelPlayed = newArray<int>(levelCount);
     for (int level = levelCount - 1; level >= 0; --level) {
-        int difficulty = difficultyOf(level);
+        int difficulty = difficultyOfLevel(level);
         if (levelPlayed[level] >= 0 && difficulty >= low && difficulty <= high)
             levelPlayed[level] = AVAILABLE;
     }

@@ -17,7 +17,7 @@ struct LevelChoice : GameBasics, Levels, Buildings {
     static void selectLevel(int level) { currentLevel = level; }
     static void initializeLevelsPlayed(int low, int high);
 
-    static int difficultyOf(int level) { return levelProperties[level] & 0xFFFF; }
+    static int difficultyOfLevel(int level) { return difficultyOfWord(levelProperties[level]); }
     static bool isEligible(int level, int low, int high);
     static int countEligible(int low, int high);
 };

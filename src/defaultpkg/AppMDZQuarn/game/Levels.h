@@ -12,11 +12,13 @@ namespace defaultpkg::quarn {
 struct Levels {
     static constexpr int NOT_SET = -1;
     static constexpr int PATH_COORDINATE_COUNT = 256;
+    static constexpr int PAR_TIME_SHIFT = 16;
+    static constexpr int DIFFICULTY_MASK = 0xFFFF;
 
     static inline Reference<String> EMPTY_STRING;
     static inline Array2<char16_t> mazeData; // per room level, its maze text as played
     static inline ArrayReference<char16_t> mazeDataOld;
-    static inline ArrayReference<int> levelProperties; // per catalogue level: difficulty low, par high
+    static inline ArrayReference<int> levelProperties; // per catalogue level, its properties word
     static inline int selectedLevel;
     static inline int tokensCollected; // civilians freed in the building
     static inline ArrayReference<int> tokenCount;
@@ -56,6 +58,12 @@ struct Levels {
     static inline ArrayReference<int> spritesToReset_temp;
     static inline int lastPathCoordinate;
     static inline ArrayReference<byte> pathCoordinates; // entry n + 1: cell of the civilian numbered n
+
+    // A properties word holds a level's difficulty in its low half and its
+    // par time in ms in the high.
+    static int propertiesWord(int difficulty, int parMs) { return difficulty | (parMs << PAR_TIME_SHIFT); }
+    static int difficultyOfWord(int word) { return word & DIFFICULTY_MASK; }
+    static int parTimeOfWord(int word) { return word >> PAR_TIME_SHIFT; }
 
     static void startLevels();
     static void releaseHandles() {

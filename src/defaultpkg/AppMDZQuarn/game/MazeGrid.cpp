@@ -90,8 +90,8 @@ void MazeGrid::parseMazeData(int level, int catalogueLevel, bool flipCols, bool 
     }
     if (tokenCount[level] > tokenCount_max) tokenCount_max = tokenCount[level];
     int properties = levelProperties[catalogueLevel];
-    mazeDifficulty[level] = properties & 0xFFFF;
-    mazeTime[level] = building_type == GREEN_BUILDING ? PAR_TIME_NONE : properties >> 16;
+    mazeDifficulty[level] = difficultyOfWord(properties);
+    mazeTime[level] = building_type == GREEN_BUILDING ? PAR_TIME_NONE : parTimeOfWord(properties);
 }
 
 void MazeGrid::setMazeData(int level, int catalogueLevel, bool flipCols, bool flipRows, bool reversePath) {

@@ -57,22 +57,29 @@ bool PathDrawing::mc_hasPathToEnd(int level) {
     return drawnEnd >= 0 && mc_uncommittedPath[level][drawnEnd] == exit;
 }
 
-void PathDrawing::mc_getLastPosition(int level, int slot) {
+bool PathDrawing::drawingGoesOnFrom(int level, int slot, int& col, int& row) {
     int drawnEnd = mc_uncommittedPathEndIndex[level];
     if (drawnEnd >= 0) {
-        tempX = pathCol(mc_uncommittedPath[level][drawnEnd]);
-        tempY = pathRow(mc_uncommittedPath[level][drawnEnd]);
-    } else if (level != currentRoomLevel) {
-        tempX = mazeStartCol[level];
-        tempY = mazeStartRow[level];
-    } else if (movingSprite_pathEndIndex[level][slot] >= movingSprite_pathCurrentIndex[level][slot]) {
-        byte last = movingSprite_path[level][slot][movingSprite_pathEndIndex[level][slot]];
-        tempX = pathCol(last);
-        tempY = pathRow(last);
-    } else {
-        tempX = sprite_col[level][slot];
-        tempY = sprite_row[level][slot];
+        col = pathCol(mc_uncommittedPath[level][drawnEnd]);
+        row = pathRow(mc_uncommittedPath[level][drawnEnd]);
+        return true;
     }
+    if (level != currentRoomLevel) return false;
+    int end = movingSprite_pathEndIndex[level][slot];
+    if (end >= movingSprite_pathCurrentIndex[level][slot]) {
+        col = pathCol(movingSprite_path[level][slot][end]);
+        row = pathRow(movingSprite_path[level][slot][end]);
+    } else {
+        col = sprite_col[level][slot];
+        row = sprite_row[level][slot];
+    }
+    return true;
+}
+
+void PathDrawing::mc_getLastPosition(int level, int slot) {
+    if (drawingGoesOnFrom(level, slot, tempX, tempY)) return;
+    tempX = mazeStartCol[level];
+    tempY = mazeStartRow[level];
 }
 
 void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
@@ -101,20 +108,7 @@ void PathDrawing::mc_addToUncommittedPath(int level, int col, int row) {
     if (!mc_canAddToUncommittedPath(level, col, row)) return;
     int fromCol;
     int fromRow;
-    int drawnEnd = mc_uncommittedPathEndIndex[level];
-    if (drawnEnd >= 0) {
-        fromCol = pathCol(mc_uncommittedPath[level][drawnEnd]);
-        fromRow = pathRow(mc_uncommittedPath[level][drawnEnd]);
-    } else if (level == currentRoomLevel) {
-        int end = movingSprite_pathEndIndex[level][0];
-        if (end >= movingSprite_pathCurrentIndex[level][0]) {
-            fromCol = pathCol(movingSprite_path[level][0][end]);
-            fromRow = pathRow(movingSprite_path[level][0][end]);
-        } else {
-            fromCol = sprite_col[level][0];
-            fromRow = sprite_row[level][0];
-        }
-    } else {
+    if (!drawingGoesOnFrom(level, 0, fromCol, fromRow)) {
         // Just outside this maze, where the previous maze's exit lies.
         int p = level - 1;
         int dCol =

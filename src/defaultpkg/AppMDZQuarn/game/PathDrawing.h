@@ -23,6 +23,11 @@ struct PathDrawing : SpriteMovement, Camera, Scratch, PointerInput {
     static bool endPoint_exitsIn_currentPath(int level, int slot);
     static bool mc_hasPathToEnd(int level);
 
+    // Where drawing goes on from: the last drawn cell, else in the hero's
+    // maze the end of the path he walks, else his own cell. False in a maze
+    // ahead with nothing drawn yet.
+    static bool drawingGoesOnFrom(int level, int slot, int& col, int& row);
+    // The same into tempX and tempY, taking a maze ahead's start cell.
     static void mc_getLastPosition(int level, int slot);
     static void mc_addUncommittedPathCell(int level, int col, int row);
     static bool mc_canAddToUncommittedPath(int level, int col, int row);

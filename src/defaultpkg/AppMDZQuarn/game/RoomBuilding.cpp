@@ -28,6 +28,11 @@ bool isInnerTile(int value) {
     return value > RoomBuilding::FILLER && value <= RoomBuilding::INNER_LAST;
 }
 
+// An inner-ring tile or the filler that closes the ring's narrow gaps.
+bool isInnerOrFiller(int value) {
+    return value >= RoomBuilding::FILLER && value <= RoomBuilding::INNER_LAST;
+}
+
 // The column or row of the nearest inner-ring tile from a cell in one
 // direction, looking no further than the limit; -1 when there is none.
 int nearestInnerTile(int col, int row, int stepCol, int stepRow, int limit) {
@@ -220,12 +225,12 @@ void RoomBuilding::addBorderTiles(bool inner, int col, int row) {
     auto solid = [&](int c, int r) {
         if (!onMap(c, r)) return false;
         int v = roomMap[c][r];
-        return inner ? v > 0 : v >= INNER_FIRST && v <= INNER_LAST;
+        return inner ? v > 0 : isInnerOrFiller(v);
     };
     auto clear = [&](int c, int r) {
         if (!onMap(c, r)) return false;
         int v = roomMap[c][r];
-        return v == 0 || (inner ? v >= INNER_FIRST && v <= INNER_LAST : v >= OUTER_FIRST && v <= OUTER_LAST);
+        return v == 0 || (inner ? isInnerOrFiller(v) : v >= OUTER_FIRST && v <= OUTER_LAST);
     };
     struct Corner {
         int diagCol, diagRow;   // the diagonal neighbour

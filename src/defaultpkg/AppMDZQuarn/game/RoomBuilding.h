@@ -16,7 +16,6 @@ struct RoomBuilding : SpriteSlots, Ranking, Persistence {
     static constexpr int MAX_ROW_OFFSET = 17;
     static constexpr int OUT_OF_BOUNDS = 9;
     static constexpr int FILLER = -33;
-    static constexpr int INNER_FIRST = -33; // inner-ring tiles and the filler
     static constexpr int INNER_LAST = -21;
     static constexpr int OUTER_FIRST = -12;
     static constexpr int OUTER_LAST = -1;

@@ -4,10 +4,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-int t() {
-    return FlowRules::timeInState();
-}
-
 // Distances in 64 bits: a press not recorded sits at the lowest int.
 bool within(int a, int b, int reach) {
     int64_t d = int64_t(a) - b;
@@ -19,7 +15,7 @@ bool within(int a, int b, int reach) {
 int BuildingChoice::cardOffset(int slide, bool fromLeft) {
     if (slide == 0) return 0;
     int d = abs(slide);
-    int time = std::min(d, t());
+    int time = std::min(d, FlowRules::timeInState());
     if (slide < 0) {
         int v = easeOut(CARD_SLIDE_DISTANCE, time, d);
         return fromLeft ? v - CARD_SLIDE_DISTANCE : CARD_SLIDE_DISTANCE - v;
@@ -153,19 +149,22 @@ void BuildingChoice::paintState_FadeInChooseBuilding4() {
 
 void BuildingChoice::paintState_FadeInAnotherChooseBuildingComment() {
     paintScreen_ChooseBuilding(false, selectedPage, 0, true);
-    paintComment(t(), t(), CHOICE_COMMENT_MS, 2, PLAIN, false);
+    int t = FlowRules::timeInState();
+    paintComment(t, t, CHOICE_COMMENT_MS, 2, PLAIN, false);
     postDoneAfter(CHOICE_COMMENT_MS);
 }
 
 void BuildingChoice::paintState_FadeOutChoooseBuildingComment() {
     paintScreen_ChooseBuilding(false, selectedPage, 0, true);
-    paintComment(t(), t(), -CHOICE_COMMENT_MS, 2, PLAIN, true);
+    int t = FlowRules::timeInState();
+    paintComment(t, t, -CHOICE_COMMENT_MS, 2, PLAIN, true);
     postDoneAfter(2 * CHOICE_COMMENT_MS);
 }
 
 void BuildingChoice::paintScreen_ChooseBuildingConfirm(int slide, bool fitOnly) {
     paintScreen_ChooseBuilding(false, selectedPage, 0, true);
-    paintComment(t(), slide != 0 ? t() : 0, slide, 0, PLAIN, fitOnly);
+    int t = FlowRules::timeInState();
+    paintComment(t, slide != 0 ? t : 0, slide, 0, PLAIN, fitOnly);
     Buttons::paintButtons(MENU, true);
 }
 

@@ -6,10 +6,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-int t() {
-    return FlowRules::timeInState();
-}
-
 // The owl's face follows what he says, not the mood asked for.
 int rankKeeperFrame(int stringId) {
     switch (stringId) {
@@ -100,7 +96,8 @@ void CommentScreens::paintScreen_BuildingComment(int theme, int slide, int expre
                  : keeper() == 1 ? building_ratingSpeed
                                  : building_ratingOrange;
     if (expression < 0) expression = rating == 0 ? UNHAPPY : rating == RATING_TOP ? HAPPY : PLAIN;
-    paintComment(t(), t(), slide, 2, expression, fitOnly);
+    int t = FlowRules::timeInState();
+    paintComment(t, t, slide, 2, expression, fitOnly);
 }
 
 void CommentScreens::paintScreen_RankingComment(int slide) {
@@ -111,7 +108,8 @@ void CommentScreens::paintScreen_RankingComment(int slide) {
                                    defineElement((w - bw) >> 1, 0, bw, RANK_FRAME_HEIGHT), 0, 0,
                                    Frames::NO_ANIMATION, 0, NO_SOURCE);
     RankChart::paintRankChart(RANK_CHART_SPAN, true, true, false, false);
-    paintComment(t(), t(), slide, 2, PLAIN, false);
+    int t = FlowRules::timeInState();
+    paintComment(t, t, slide, 2, PLAIN, false);
 }
 
 void CommentScreens::paintScreen_FadeFromCommentBackToMenu(int theme, Reference<String> title) {
@@ -124,15 +122,15 @@ void CommentScreens::paintScreen_FadeFromCommentBackToMenu(int theme, Reference<
 
 void CommentScreens::paintFadeInComment(Reference<String> title) {
     paintScreen_Game(IN_GAME, NO_SHADE);
-    darken(std::min(FADE_MS, t()) * DARKENED_ALPHA / FADE_MS);
+    darken(std::min(FADE_MS, FlowRules::timeInState()) * DARKENED_ALPHA / FADE_MS);
     Softkeys::paintTitleBarByTheme(title, IN_GAME, 0);
     postDoneAfter(FADE_MS);
 }
 
 void CommentScreens::moveOnByTimeOrTap(int tapFromMs) {
     int command = getPrimarySoftKeyCommand();
-    if (t() > COMMENT_WAIT_MS) trigger(command);
-    if (t() > tapFromMs) checkPointerAction(FULL_SCREEN, command);
+    if (FlowRules::timeInState() > COMMENT_WAIT_MS) trigger(command);
+    if (FlowRules::timeInState() > tapFromMs) checkPointerAction(FULL_SCREEN, command);
 }
 
 void CommentScreens::paintState_BuildingComment() {

@@ -25,11 +25,4 @@ int64_t EffectAgeing::progressOf(int slot, int now) {
     return duration == STAYS ? 0 : (int64_t(elapsed) << 10) / duration;
 }
 
-void EffectAgeing::ageEffects() {
-    if (!fxType) return;
-    int now = effectClock();
-    for (int slot = fxType.length() - 1; slot >= 0; --slot)
-        if (fxType[slot] > 0 && progressOf(slot, now) >= FULL_PROGRESS) endEffect(slot);
-}
-
 } // namespace defaultpkg::quarn

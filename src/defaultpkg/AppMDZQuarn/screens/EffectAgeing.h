@@ -16,7 +16,6 @@ struct EffectAgeing : Effects, Play {
     static constexpr int FULL_PROGRESS = 1024;
     static constexpr int FX_FREED_BURST_MS = 264;
 
-    static void ageEffects();
     // Display time in ms of an effect, STAYS for the banners that stay.
     static int displayTime(int slot);
     // A banner's time by its text; negative for the banners that stay,

@@ -13,16 +13,6 @@ constexpr int BAND_HEIGHT_PERCENT = 150;
 constexpr int SLIDE_SCALE = 512000; // half the progress scale, times a second
 constexpr int SCREEN_MIDDLE = 512;
 
-// Where a slide stands at progress p: 0 at its start, amount at its end,
-// fast at first; the slide out mirrors it from the hold on.
-int slideIn(int amount, int p, int h) {
-    return GameViewport::scaleBy(GameViewport::sine(((p << 7) / h) & 511), amount);
-}
-int slideOut(int amount, int o, int h) {
-    return amount +
-           GameViewport::scaleBy(GameViewport::sine((o / h + 3 * GameViewport::QUARTER_TURN) & 511), amount);
-}
-
 } // namespace
 
 int GameViewport::bannerSlideEnd(int stringId) {
@@ -69,13 +59,14 @@ void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
     int holdEnd = FULL_PROGRESS - h;
     bool slidingIn = progress < h;
     bool slidingOut = !slidingIn && progress >= holdEnd;
-    int o = slidingOut ? std::min(progress - holdEnd, h) << 7 : 0;
+    // The slide out mirrors the slide in: slow at first where that was fast.
+    int out = slidingOut ? std::min(progress - holdEnd, h) : 0;
 
     int band = font->getHeight() * BAND_HEIGHT_PERCENT / 100;
     if (slidingIn)
-        band = slideIn(band, progress, h);
+        band = easeOut(band, progress, h);
     else if (slidingOut)
-        band -= slideOut(band, o, h);
+        band -= easeIn(band, out, h);
     int colour = fxPar5[slot];
     int argb = colour == 0 ? BLACK_BANNER_ALPHA << 24 : BANNER_ALPHA << 24 | colour;
     g->fillTransparentRect(0, fxPar4[slot] - (band >> 1), g->getElementWidth(), band, argb);
@@ -84,9 +75,9 @@ void GameViewport::paintCoolMessage(int slot, Graphics g, int progress) {
     int c = w / 2 + SCREEN_MIDDLE;
     int x = SCREEN_MIDDLE;
     if (slidingIn)
-        x = SCREEN_W + w / 2 - slideIn(c, progress, h);
+        x = SCREEN_W + w / 2 - easeOut(c, progress, h);
     else if (slidingOut)
-        x = SCREEN_MIDDLE - slideOut(c, o, h);
+        x = SCREEN_MIDDLE - easeIn(c, out, h);
     StringDrawing::_drawString(g, BANNER_FONT, text, x, fxPar4[slot], ANCHOR_CENTRE);
 }
 

@@ -159,26 +159,18 @@ void GameViewport::paintMeter_horizontal(Graphics g, int ratio, int width, int x
 int GameViewport::pipeOffset(int hidden) {
     int size = std::abs(hidden);
     int sign = hidden < 0 ? -1 : hidden > 0 ? 1 : 0;
-    auto outBy = [&](int angle) { return sign * (size + scaleBy(sine(angle), size)); };
+    auto slideAway = [&](int ticks) {
+        return sign * easeIn(size, std::min(ticks, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
+    };
     if (isThreatened()) {
         if (lastChaserCreationTime >= 0) return 0;
         int64_t due = chaserArrivalTime();
         int64_t now = gameTime();
-        if (now > due - PIPE_EARLY_MS) {
-            int w = int((now - due) / TICK_MILLISECONDS);
-            return outBy(w > PIPE_SLIDE_TICKS - 1
-                             ? 0
-                             : ((w * QUARTER_TURN) / PIPE_SLIDE_TICKS + 3 * QUARTER_TURN) & 511);
-        }
+        if (now > due - PIPE_EARLY_MS) return slideAway(int((now - due) / TICK_MILLISECONDS));
     }
-    if (gameTick < PIPE_OUT_TICK) {
-        int angle = gameTick > PIPE_SLIDE_TICKS - 1 ? QUARTER_TURN
-                                                    : (gameTick * QUARTER_TURN / PIPE_SLIDE_TICKS) & 511;
-        return hidden - sign * scaleBy(sine(angle), size);
-    }
-    int out = gameTick - PIPE_OUT_TICK;
-    return outBy(
-        out <= PIPE_SLIDE_TICKS - 1 ? (out * QUARTER_TURN / PIPE_SLIDE_TICKS + 3 * QUARTER_TURN) & 511 : 0);
+    if (gameTick < PIPE_OUT_TICK)
+        return hidden - sign * easeOut(size, std::min(gameTick, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
+    return slideAway(gameTick - PIPE_OUT_TICK);
 }
 
 void GameViewport::paintEntryPipe(int level, Graphics g) {

@@ -138,10 +138,8 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
     if (!settled && time < INTRO_MS) {
         // The newest column waits beyond the right edge, then eases in.
         rankHistory_xOffset = columnWidth * FIXED;
-        if (time >= INTRO_SLIDE_FROM_MS) {
-            int angle = ((time - INTRO_SLIDE_FROM_MS) * QUARTER_TURN / INTRO_SLIDE_MS) % 512;
-            rankHistory_xOffset -= int(int64_t(sine(angle)) * rankHistory_xOffset / 65536);
-        }
+        if (time >= INTRO_SLIDE_FROM_MS)
+            rankHistory_xOffset -= easeOut(rankHistory_xOffset, time - INTRO_SLIDE_FROM_MS, INTRO_SLIDE_MS);
         return;
     }
     if (locked) return;
@@ -242,9 +240,8 @@ void RankChart::paintUnlockLevel(int rank, int top, Graphics g, int x0, int x1, 
 void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration) {
     int y = GAUGE_Y;
     if (slide && duration != 0) {
-        int e = std::min({duration, _timeout - _entryTime, _clock->getTime() - _entryTime});
-        int angle = (e * QUARTER_TURN / duration) % 512;
-        y = GAUGE_Y + GAUGE_RISE - int(int64_t(GAUGE_RISE) * sine(angle) / 65536);
+        int e = std::min(duration, FlowRules::timeInState());
+        y = GAUGE_Y + GAUGE_RISE - easeOut(GAUGE_RISE, e, duration);
     }
     if (presentOutfit(GAUGE_BODY)) g->drawOutfit(GAUGE_BODY, GAUGE_X, y, 0);
     int value = total(rankHistory_current);

@@ -5,16 +5,9 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-int t() {
-    return FlowRules::timeInState();
-}
-
-} // namespace
-
 int ScreenTemplates::titleSlide(int duration) {
-    return t() < duration ? easeOut(TITLE_SLIDE_DISTANCE, t(), duration) : TITLE_SLIDE_DISTANCE;
+    int t = FlowRules::timeInState();
+    return t < duration ? easeOut(TITLE_SLIDE_DISTANCE, t, duration) : TITLE_SLIDE_DISTANCE;
 }
 
 void ScreenTemplates::darken(int alpha) {
@@ -64,7 +57,7 @@ void ScreenTemplates::paintScreen_VerticalList(int theme, Reference<String> titl
 // bar the game's title hangs at the top, and a list too long to stand
 // centred under it moves down.
 void ScreenTemplates::paintScreen_MainMenu(int theme, Reference<String> title) {
-    int a = mainMenu_selectedItemAnimate ? t() : RETURN_ANIMATION_MS + 1;
+    int a = mainMenu_selectedItemAnimate ? FlowRules::timeInState() : RETURN_ANIMATION_MS + 1;
     paintBackgroundAndTitle(theme, title, NO_SHADE, 0);
     int layout = title != nullptr ? CENTRED_UNDER_TITLE : CENTRED_LIST;
     int drop = 0;
@@ -81,7 +74,8 @@ void ScreenTemplates::paintScreen_MainMenu(int theme, Reference<String> title) {
 
 void ScreenTemplates::paintScreen_MenuConfirm(int theme, Reference<String> title, int expression) {
     paintBackgroundAndTitle(theme, nullptr, NO_SHADE, 0);
-    CommentScreens::paintComment(t(), CONFIRM_SLIDE_MS, CONFIRM_SLIDE_MS, 0, expression, false);
+    CommentScreens::paintComment(FlowRules::timeInState(), CONFIRM_SLIDE_MS, CONFIRM_SLIDE_MS, 0, expression,
+                                 false);
     Softkeys::paintTitleBarByTheme(title, theme, 0);
     Buttons::paintButtons(theme, true);
     checkPointerAction(BOX_ZONE, getPrimarySoftKeyCommand());
@@ -166,7 +160,7 @@ void ScreenTemplates::paintState_FadeInSaveOptions() {
 // screen moves on before the frame has quite finished growing.
 void ScreenTemplates::paintState_FadeInOptionsHelp() {
     paintBackground(MENU, NO_SHADE);
-    darken(std::min(t(), FADE_MS) * DARKENED_ALPHA / FADE_MS);
+    darken(std::min(FlowRules::timeInState(), FADE_MS) * DARKENED_ALPHA / FADE_MS);
     postDoneAfter(FADE_MS);
     Softkeys::paintTitleBarByTheme(string(CStrings::OPTIONS_TITLE_MOVING), MENU, 0);
     Frames::paintTextBoxBackground(PLAIN_FRAME, false, false, PAGE_BOX, 0, 0, Frames::ZOOM,
@@ -206,7 +200,8 @@ void ScreenTemplates::paintState_ResetGame() {
 // As the pause menu's confirmations, but the game darkens as the keeper comes in.
 void ScreenTemplates::paintState_AbandonConfirm() {
     paintBackgroundAndTitle(IN_GAME, nullptr, NO_SHADE, 0);
-    CommentScreens::paintComment(t(), t(), CONFIRM_SLIDE_MS, 0, UNHAPPY, false);
+    int t = FlowRules::timeInState();
+    CommentScreens::paintComment(t, t, CONFIRM_SLIDE_MS, 0, UNHAPPY, false);
     Buttons::paintButtons(IN_GAME, true);
     checkPointerAction(BOX_ZONE, getPrimarySoftKeyCommand());
 }

@@ -39,10 +39,7 @@ void Shade::paintShade_transitionBall(Graphics g, int duration, int remaining, i
 void Shade::iris_tick(int cx, int cy, int progress, int duration) {
     int farthest = std::max(std::max(cx, SCREEN_W - cx), std::max(cy, SCREEN_H - cy));
     int radius = farthest * IRIS_REACH_PERCENT / 100;
-    if (duration != 0) {
-        int angle = ((std::min(duration, progress) << 7) / duration + 3 * QUARTER_TURN) & 511;
-        radius += scaleBy(sine(angle), radius);
-    }
+    if (duration != 0) radius = easeIn(radius, std::min(duration, progress), duration);
     int half = IRIS_WHOLE_MOVE_AMOUNT / 2;
     for (int k = 0; k < IRIS_POINT_COUNT; ++k) {
         iris_middleX[k] = scaleBy(cosine(iris_angle[k]), radius) + half;

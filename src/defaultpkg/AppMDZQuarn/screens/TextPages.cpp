@@ -7,10 +7,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-int t() {
-    return FlowRules::timeInState();
-}
-
 int pageCountOf(int state) {
     switch (state) {
     case TextPages::ABOUT_VIEW:
@@ -58,7 +54,7 @@ int TextPages::changePageOffset(int time) {
 }
 
 void TextPages::paintChangePage(Reference<String> title, int pageCount, bool header) {
-    paintScreen_FullScreenTextBox(inGameTheme(), title, NO_SHADE, changePageOffset(t()));
+    paintScreen_FullScreenTextBox(inGameTheme(), title, NO_SHADE, changePageOffset(FlowRules::timeInState()));
     if (header) Buttons::paintSectionHeader(nullptr, selectedPage, pageCount, true);
     postDoneAfter(PAGE_SLIDE_MS);
 }
@@ -92,7 +88,7 @@ void TextPages::tickTutorialTaps() {
         if (selectedPage >= TUTORIAL_PAGES - 1) {
             int closing = _currentCommands[Softkeys::SECONDARY];
             trigger(closing != CCommands::NONE ? closing : _currentCommands[Softkeys::SECONDARY_ALTERNATIVE]);
-        } else if (selectedPage > 0 || t() > TUTORIAL_FIRST_PAGE_MS) {
+        } else if (selectedPage > 0 || FlowRules::timeInState() > TUTORIAL_FIRST_PAGE_MS) {
             moveSectionPage(1);
         }
     }

@@ -174,7 +174,7 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     int x = elementX(rect), y = elementY(rect), w = elementWidth(rect), h = elementHeight(rect);
     if (duration == 0 || animation < MOVE || animation > ZOOM) return rect;
     int span = duration < 0 ? -duration : duration;
-    int t = std::min({FlowRules::timeInState(), span, _timeout - _entryTime});
+    int t = std::min(FlowRules::timeInState(), span);
     if (animation == MOVE) {
         int a = ((t * 256) / span + HALF_TURN_START) % 512;
         auto ease = [&](int from, int to) {

@@ -186,9 +186,9 @@ TEST_F(CatalogueTest, PropertiesWordsCarryTheDifficultyRanking) {
     };
     for (const Row& r : rows) {
         int word = Game::levelProperties[r.index];
-        EXPECT_EQ(Catalogue::difficultyOf(word), r.difficulty) << r.index;
+        EXPECT_EQ(Game::difficultyOfWord(word), r.difficulty) << r.index;
         if (r.parMs) {
-            EXPECT_EQ(Catalogue::parTimeOf(word), r.parMs) << r.index;
+            EXPECT_EQ(Game::parTimeOfWord(word), r.parMs) << r.index;
         }
     }
     std::map<int, int> difficulties;
@@ -201,12 +201,12 @@ TEST_F(CatalogueTest, PropertiesWordsCarryTheDifficultyRanking) {
     for (int i = 0; i < 503; ++i) {
         int word = Game::levelProperties[i];
         ASSERT_GT(word, 0) << i;
-        int d = Catalogue::difficultyOf(word), band = 0;
+        int d = Game::difficultyOfWord(word), band = 0;
         ++difficulties[d];
         while (d > bandTops[band]) ++band;
         ++bands[band];
-        seenPars[band].first = std::min(seenPars[band].first, Catalogue::parTimeOf(word));
-        seenPars[band].second = std::max(seenPars[band].second, Catalogue::parTimeOf(word));
+        seenPars[band].first = std::min(seenPars[band].first, Game::parTimeOfWord(word));
+        seenPars[band].second = std::max(seenPars[band].second, Game::parTimeOfWord(word));
     }
     EXPECT_EQ(bands, (std::array<int, 5>{150, 100, 100, 100, 53}));
     EXPECT_EQ(seenPars, parRanges);
@@ -236,8 +236,8 @@ TEST_F(CatalogueTest, EveryRegisteredMazeCanBeSolved) {
         ASSERT_GE(walk.start, 0) << i;
         EXPECT_GE(walk.rescues, 1u) << "maze " << i << " cannot free everyone";
         EXPECT_GE(walk.orderedRescues, 1u) << "maze " << i << ": no full rescue meets the digits in order";
-        int difficulty = Catalogue::difficultyOf(Game::levelProperties[i]);
-        int parMs = Catalogue::parTimeOf(Game::levelProperties[i]);
+        int difficulty = Game::difficultyOfWord(Game::levelProperties[i]);
+        int parMs = Game::parTimeOfWord(Game::levelProperties[i]);
         if (difficulty > 900) {
             EXPECT_LE(walk.rescues, 4u) << i;
         }

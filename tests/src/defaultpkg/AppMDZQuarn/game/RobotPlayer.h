@@ -38,11 +38,22 @@ public:
     void endFrame(int ticks = 1) {
         Game::_updatePointerState();
         for (int i = 0; i < ticks; ++i) tick();
-        Game::ageEffects();
+        endSpentEffects();
         ++frames;
     }
     void idle(int count = 1) {
         for (int i = 0; i < count; ++i) frame(0, Game::NO_POSITION, Game::NO_POSITION);
+    }
+
+    // The painter ends an effect once its time is up; the robot paints
+    // nothing, so it ends them by the same measure.
+    static void endSpentEffects() {
+        if (!Game::fxType) return;
+        int now = Game::effectClock();
+        for (int slot = Game::EFFECT_SLOTS - 1; slot >= 0; --slot)
+            if (Game::fxType[slot] > 0 &&
+                Game::progressOf(slot, now) >= defaultpkg::quarn::EffectAgeing::FULL_PROGRESS)
+                Game::endEffect(slot);
     }
 
     static void tick() {
