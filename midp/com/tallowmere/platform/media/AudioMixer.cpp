@@ -48,8 +48,10 @@ void AudioMixer::restart() {
     mixer.start();
 }
 
+// Buffers that the fade-out's stop handed back stay out until the next
+// restart, so that no player advances while nothing sounds.
 void AudioMixer::handleOutputBuffer(int tag) {
-    if (!_instance) return;
+    if (!_instance || !_queue->isRunning()) return;
     fillAndEnqueue(tag);
 }
 

@@ -181,10 +181,14 @@ void AudioPlayer::start() {
     if (_volumeControl) setQueueVolume(float(volumeLevel()) / AudioPlayerVolumeControl::FULL_LEVEL);
 }
 
+// The queue is rebuilt from the start of the file at once, not when the
+// queue tells it has stopped, so that a start in the same callback plays
+// from the beginning.
 void AudioPlayer::stop() {
     if (_state != STARTED) return;
-    if (_queue) _queue->stop(true);
     _state = PREFETCHED;
+    disposeQueue();
+    reload();
 }
 
 void AudioPlayer::deallocate() {

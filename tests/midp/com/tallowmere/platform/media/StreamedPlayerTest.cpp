@@ -51,18 +51,22 @@ TEST_F(StreamedPlayerTest, LoopCountSetsThePasses) {
     EXPECT_EQ(forever->getState(), Player::STARTED);
 }
 
+// Whether the queue has told of its stop by the start or not.
 TEST_F(StreamedPlayerTest, StopThenStartPlaysFromTheBeginning) {
-    Reference<AudioPlayer> music = streamed(u"/music.wav");
-    music->start();
-    runFor(300);
-    music->stop();
-    runFor(20);
-    EXPECT_EQ(music->getState(), Player::PREFETCHED);
-    music->start();
-    runFor(400);
-    EXPECT_EQ(music->getState(), Player::STARTED);
-    runFor(400);
-    EXPECT_EQ(music->getState(), Player::PREFETCHED);
+    for (int pause : {20, 0}) {
+        SCOPED_TRACE(testing::Message() << "started again " << pause << " ms after the stop");
+        Reference<AudioPlayer> music = streamed(u"/music.wav");
+        music->start();
+        runFor(300);
+        music->stop();
+        if (pause > 0) runFor(pause);
+        EXPECT_EQ(music->getState(), Player::PREFETCHED);
+        music->start();
+        runFor(400);
+        EXPECT_EQ(music->getState(), Player::STARTED);
+        runFor(400);
+        EXPECT_EQ(music->getState(), Player::PREFETCHED);
+    }
 }
 
 TEST_F(StreamedPlayerTest, MissingOrEmptyFilePlaysSilenceAndStops) {
