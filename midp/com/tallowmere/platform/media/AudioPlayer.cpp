@@ -141,15 +141,10 @@ void AudioPlayer::handleOutputBuffer(int tag) {
 }
 
 // A queue that stopped is rebuilt from the start of the file, so the player
-// can start again; one the resign fade silenced stays started for restart.
+// can start again.
 void AudioPlayer::queueRunningNotification(bool running) {
     if (running) return;
     disposeQueue();
-    if (_silencedByFade) {
-        _silencedByFade = false;
-        reload();
-        return;
-    }
     reload();
     _state = PREFETCHED;
 }
@@ -270,10 +265,12 @@ void AudioPlayer::fadeTick() {
             int start = player._fadeStartLevel;
             player._fadeLevel = int(start - elapsed * start);
             if (player._fadeLevel <= 0) {
+                // Rebuilt at once, and still started, so that restart knows
+                // it was playing: left to the queue's news of its stop, that
+                // would be lost to a queue disposed before the news came.
                 player._fadeLevel = 0;
-                player._silencedByFade = true;
-                player._queue->stop(true);
-                player._state = STARTED;
+                player.disposeQueue();
+                player.reload();
             } else {
                 player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
             }

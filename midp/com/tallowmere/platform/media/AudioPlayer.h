@@ -59,8 +59,6 @@ public:
     AudioPlayer* _nextPlayer = nullptr;
     int _fadeStartLevel = 0;
     int _fadeLevel = 0;
-    // The fade-out, not the game, silenced the player.
-    bool _silencedByFade = false;
 
     static inline AudioPlayer* _firstPlayer = nullptr;
     // Run-loop time in nanoseconds.

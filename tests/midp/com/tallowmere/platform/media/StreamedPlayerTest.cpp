@@ -113,6 +113,24 @@ TEST_F(StreamedPlayerTest, ResignFadeSilencesMusicThatRestartBringsBack) {
     EXPECT_EQ(music->_fadeLevel, 80);
 }
 
+// An interruption, or a quick return, that disposes the queue just after the
+// fade has silenced it: the song, started again later, still ends.
+TEST_F(StreamedPlayerTest, ASongSilencedJustBeforeItsQueueGoesStillEndsLater) {
+    writeResource("song.wav", sixteenBit(3 * 2 * HALF_SECOND_FRAMES, 1000));
+    Reference<AudioPlayer> song = streamed(u"/song.wav");
+    song->start();
+    AudioPlayer::fadeOutPlayers();
+    runFor(1000); // the fade's last tick silences it; its queue has not told yet
+    ASSERT_EQ(song->_fadeLevel, 0);
+    AudioPlayer::disposePlayers();
+    AudioPlayer::restartPlayers();
+    AudioPlayer::fadeInPlayers();
+    EXPECT_EQ(song->getState(), Player::PREFETCHED);
+    song->start();
+    runFor(3500);
+    EXPECT_EQ(song->getState(), Player::PREFETCHED);
+}
+
 TEST_F(StreamedPlayerTest, ManagerChoosesThePlayerAndSwitchesMusic) {
     writeResource("beep.wav", eightBit({1}));
     EXPECT_NE(dynamic_cast<BufferPlayer*>(Manager::createPlayer(new String(u"/beep.wav")).get()), nullptr);
