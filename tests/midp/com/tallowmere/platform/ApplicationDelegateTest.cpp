@@ -136,6 +136,9 @@ TEST_F(ApplicationDelegateTest, EndingDestroysUnlessTheApplicationEndedItself) {
     Reference<RecordingMidlet> ending = new RecordingMidlet(journal);
     delegate.launch(ending);
     ending->notifyDestroyed();
+    int64_t endedAt = host::mainRunLoop().now();
+    runFor(1000);
+    EXPECT_EQ(host::mainRunLoop().now(), endedAt) << "the loop, and with it the window, ends at once";
     journal.calls.clear();
     delegate.finish(
         [&](Reference<javax::microedition::midlet::MIDlet>) { journal.calls.push_back("finalize"); });
