@@ -230,38 +230,29 @@ void AudioPlayer::restart() {
     }
 }
 
+// The fade goes with its timer, so that a later launch fades again.
 void AudioPlayer::cleanup() {
-    Fades::stopTimer(_timer);
-}
-
-void AudioPlayer::startFadeTimer() {
-    cleanup();
-    _fadeStartTime = Fades::now();
-    _timer = Fades::startTimer(fadeTick);
+    _fade.end();
 }
 
 void AudioPlayer::fadeOutPlayers() {
-    if (_fadeState == Fades::FADING_OUT) return;
-    bool wasFadingIn = _fadeState == Fades::FADING_IN;
-    _fadeState = Fades::FADING_OUT;
+    bool wasFadingIn = _fade.phase == Fades::FADING_IN;
+    if (!_fade.begin(Fades::FADING_OUT, fadeTick)) return;
     forEachPlayer([wasFadingIn](AudioPlayer& player) {
         if (player._volumeControl)
             player._fadeStartLevel = wasFadingIn ? player._fadeLevel : player.volumeLevel();
     });
-    startFadeTimer();
 }
 
 void AudioPlayer::fadeInPlayers() {
-    if (_fadeState == Fades::FADING_IN) return;
-    _fadeState = Fades::FADING_IN;
-    startFadeTimer();
+    _fade.begin(Fades::FADING_IN, fadeTick);
 }
 
 void AudioPlayer::fadeTick() {
-    double elapsed = Fades::secondsSince(_fadeStartTime);
+    double elapsed = _fade.elapsed();
     forEachPlayer([elapsed](AudioPlayer& player) {
         if (player._state != STARTED || !player._queue || !player._queue->isRunning()) return;
-        if (_fadeState == Fades::FADING_OUT) {
+        if (_fade.phase == Fades::FADING_OUT) {
             int start = player._fadeStartLevel;
             player._fadeLevel = int(start - elapsed * start);
             if (player._fadeLevel <= 0) {
@@ -274,16 +265,13 @@ void AudioPlayer::fadeTick() {
             } else {
                 player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
             }
-        } else if (_fadeState == Fades::FADING_IN) {
+        } else if (_fade.phase == Fades::FADING_IN) {
             int level = player.volumeLevel();
             player._fadeLevel = std::min(level, int(level * elapsed));
             player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
         }
     });
-    if (elapsed >= Fades::LENGTH_SECONDS) {
-        cleanup();
-        _fadeState = Fades::NO_FADE;
-    }
+    _fade.endIfDone(elapsed);
 }
 
 } // namespace com::tallowmere::platform::media

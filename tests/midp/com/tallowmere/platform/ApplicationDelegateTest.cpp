@@ -110,9 +110,9 @@ TEST_F(ApplicationDelegateTest, InterruptionEndsOnlyWithTheNextReturn) {
     EXPECT_TRUE(isIgnoringTimer());
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"pause"}));
 
-    AudioPlayer::_fadeState = 0;
+    AudioPlayer::_fade.phase = 0;
     delegate.resignActive(); // the players are gone: no fade
-    EXPECT_EQ(AudioPlayer::_fadeState, 0);
+    EXPECT_EQ(AudioPlayer::_fade.phase, 0);
     delegate.becomeActive();
     runFor(600);
     EXPECT_FALSE(isIgnoringTimer());

@@ -25,7 +25,10 @@ protected:
         SoundFixture::SetUp();
         writeResource("music.wav", sixteenBit(HALF_SECOND_FRAMES, 1000));
     }
-    void TearDown() override { com::tallowmere::platform::media::AudioMixer::_instance = nullptr; }
+    void TearDown() override {
+        AudioPlayer::cleanup();
+        com::tallowmere::platform::media::AudioMixer::_instance = nullptr;
+    }
 
     static Reference<AudioPlayer> streamed(const char16_t* locator) {
         return new AudioPlayer(new String(locator));
@@ -129,6 +132,20 @@ TEST_F(StreamedPlayerTest, ASongSilencedJustBeforeItsQueueGoesStillEndsLater) {
     song->start();
     runFor(3500);
     EXPECT_EQ(song->getState(), Player::PREFETCHED);
+}
+
+// As when the shell ends during a fade and the game is launched again in the
+// same process.
+TEST_F(StreamedPlayerTest, AFadeCutShortByCleanupLetsTheNextOneRun) {
+    Reference<AudioPlayer> music = streamed(u"/music.wav");
+    music->setLoopCount(-1);
+    music->start();
+    AudioPlayer::fadeOutPlayers();
+    runFor(150);
+    AudioPlayer::cleanup();
+    AudioPlayer::fadeOutPlayers();
+    runFor(550);
+    EXPECT_EQ(music->_fadeLevel, 50); // 100 - 100 × 0.5 at the fifth tick of the new fade
 }
 
 TEST_F(StreamedPlayerTest, ManagerChoosesThePlayerAndSwitchesMusic) {
