@@ -280,16 +280,23 @@ void AudioQueue::start() {
 }
 
 void AudioQueue::stop(bool immediately) {
+    bool dropped = false;
     AudioEngine::instance().change(state_, [&](State& queue) {
         if (!immediately && !queue.queued.empty()) {
             queue.stopWhenDrained = true;
             return;
+        }
+        dropped = !queue.queued.empty();
+        for (auto& buffer : queue.queued) {
+            queue.played.push_back(buffer.tag);
+            queue.spare.push_back(std::move(buffer.samples));
         }
         queue.queued.clear();
         queue.position = 0;
         if (queue.started) queue.stopPending = true;
         queue.started = false;
     });
+    if (dropped) AudioEngine::instance().wake();
 }
 
 bool AudioQueue::isRunning() const {

@@ -12,7 +12,8 @@ namespace host {
 // game runs the same in silence. Callbacks come on the main run loop.
 class AudioQueue {
 public:
-    // `bufferPlayed` gets back the tag of each buffer once it has played;
+    // `bufferPlayed` gets back the tag of each buffer once it has played or
+    // a stop has dropped it, so that no buffer of the owner's is lost;
     // `runningChanged` hears when the queue starts or stops sounding.
     AudioQueue(int sampleRate, int channels, std::function<void(int tag)> bufferPlayed,
                std::function<void(bool running)> runningChanged);
@@ -23,8 +24,8 @@ public:
     // `frames` frames of interleaved samples, copied.
     void enqueue(int tag, const int16_t* samples, int frames);
     void start();
-    // Immediately drops what is queued; otherwise the queue stops once it
-    // has played everything queued.
+    // Immediately drops what is queued, handing it back as if played;
+    // otherwise the queue stops once it has played everything queued.
     void stop(bool immediately);
     bool isRunning() const;
     // 0 to 1.

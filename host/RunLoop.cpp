@@ -63,16 +63,19 @@ void RunLoop::runFor(int64_t durationNanoseconds) {
     runUntil(timeAfter(now(), std::max<int64_t>(durationNanoseconds, 0)));
 }
 
+// A quit is spent by the run it ends, never cleared on the way in: one asked
+// for before the loop runs, as by an application that ends while it starts,
+// ends the first run at once.
 void RunLoop::runUntil(int64_t end) {
-    quitting_ = false;
     while (true) {
         fireDueTimers();
-        if (quitting_ || (end != NEVER && now() >= end)) return;
+        if (quitting_ || (end != NEVER && now() >= end)) break;
         int64_t wake = std::min(nextDue(), end);
-        if (wake == NEVER && !waitForEvents_) return;
+        if (wake == NEVER && !waitForEvents_) break;
         clock_->waitUntil(wake, waitForEvents_);
-        if (quitting_) return;
+        if (quitting_) break;
     }
+    quitting_ = false;
 }
 
 // Only the timers due when the pass begins fire in it, in the order they fell

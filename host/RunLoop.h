@@ -50,7 +50,8 @@ public:
     // Runs until quit() or until the clock has passed `duration`; timers due
     // by then have fired.
     void runFor(int64_t durationNanoseconds);
-    // Ends run() or runFor() once the callback now running returns.
+    // Ends run() or runFor() once the callback now running returns; asked
+    // for while the loop is not running, it ends the next run at once.
     void quit() { quitting_ = true; }
 
 private:

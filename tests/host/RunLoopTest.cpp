@@ -88,6 +88,18 @@ TEST_F(VirtualLoop, QuitEndsTheRunAndAnEmptyLoopEndsByItself) {
     EXPECT_EQ(otherClock.nowNanoseconds(), 5 * MS);
 }
 
+// As when the application ends itself while it starts: that run ends before
+// any timer fires, and the run after it goes on as usual.
+TEST_F(VirtualLoop, AQuitBeforeTheRunEndsThatRunAtOnce) {
+    loop.addTimer(0, 10 * MS, record());
+    loop.quit();
+    loop.runFor(100 * MS);
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(loop.now(), 0);
+    loop.runFor(20 * MS);
+    EXPECT_EQ(fired, (std::vector<int64_t>{0, 10, 20}));
+}
+
 TEST_F(VirtualLoop, NewClockKeepsTheTimeLeft) {
     loop.addTimer(50 * MS, 0, record());
     loop.runFor(20 * MS);

@@ -16,6 +16,9 @@ constexpr int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
 // ran, so that a poll a little early still runs it.
 constexpr int64_t POLL_DIVISOR = 5000;
 constexpr int64_t DUE_DIVISOR = 1111;
+// A task run once without a delay would poll only once, at once, and that
+// poll may fall while timers are ignored; it polls on until it has run.
+constexpr int64_t UNDELAYED_ONCE_POLL_NANOSECONDS = 1'000'000;
 
 int64_t dividedNanoseconds(long long milliseconds, int64_t divisor) {
     __int128 nanoseconds = static_cast<__int128>(milliseconds) * NANOSECONDS_PER_SECOND / divisor;
@@ -64,8 +67,9 @@ Timer::TimerNode* Timer::append(Reference<TimerTask> task, long long delay, long
 
     host::RunLoop& loop = host::mainRunLoop();
     node->nextDue = dueAfter(loop.now(), delay);
-    node->platformTimer =
-        loop.addTimer(pollInterval(delay), pollInterval(pollPeriod), [node] { timerExecuted(node); });
+    int64_t interval = pollInterval(pollPeriod);
+    if (!repeats && interval <= 0) interval = UNDELAYED_ONCE_POLL_NANOSECONDS;
+    node->platformTimer = loop.addTimer(pollInterval(delay), interval, [node] { timerExecuted(node); });
     task->setTimer(this);
     return node;
 }

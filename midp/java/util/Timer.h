@@ -9,8 +9,9 @@
 namespace java::util {
 
 // Runs tasks on the main run loop. Each scheduled task has a run-loop timer
-// of its own that polls five times a period; a poll runs the task once more
-// than nine tenths of the period have passed since it last ran.
+// of its own that polls five times a period; the first poll at or after the
+// task's due time runs it, and it is due again nine tenths of a period after
+// that run.
 class Timer : public java::lang::Object {
 public:
     // One scheduled task. Not a counted object: only its Timer holds it.

@@ -105,10 +105,7 @@ void Graphics::startRendering() {
     glDisableClientState(GL_VERTEX_ARRAY);
     // Another Graphics on the surface may have left texturing, blending or
     // the colour array on, which this one's flags cannot know of.
-    setCachedTexture2D(false);
-    glDisable(GL_BLEND);
-    glDisableClientState(GL_COLOR_ARRAY);
-    _glFlags &= ~(TEXTURING | BLEND_ENABLED | COLOR_ARRAY_ENABLED);
+    turnOffBatchState();
     switchInstance();
     _drawnArea += surfaceArea();
 }
@@ -265,11 +262,15 @@ void Graphics::applyScissor() {
               std::max(0, _clipBottom - _clipY));
 }
 
-void Graphics::resumeBatching() {
+void Graphics::turnOffBatchState() {
     setCachedTexture2D(false);
     glDisable(GL_BLEND);
     glDisableClientState(GL_COLOR_ARRAY);
     _glFlags &= ~(TEXTURING | BLEND_ENABLED | COLOR_ARRAY_ENABLED);
+}
+
+void Graphics::resumeBatching() {
+    turnOffBatchState();
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glVertexPointer(2, GL_FLOAT, 0, _vertexArray);
     glColorPointer(4, GL_UNSIGNED_BYTE, 0, _colorArray);

@@ -177,8 +177,11 @@ private:
     void addRegionVertices(const Image& image, int xSrc, int ySrc, int width, int height, int transform,
                            const Point (&screen)[4]);
     void drawText(const char16_t* units, int length, int x, int y, int anchor);
+    // Texturing, blending and the colour array off, as a batch expects to
+    // find them, whoever touched them last.
+    void turnOffBatchState();
     // Puts back what the batches take for granted after a draw of its own:
-    // no texture, blending or colour array, the usual blend and pointers.
+    // that state off, the usual blend and pointers.
     void resumeBatching();
     int writeLightShadows(int centreX, int centreY, int z, int radius, const int* box, int floats);
     void drawLightShadows(int floats);

@@ -29,4 +29,8 @@ void StateMachine::startThread(int thread, int priority) {
     started->start();
 }
 
+void StateMachine::requestStopThread(int thread) {
+    _threads[thread] = nullptr;
+}
+
 } // namespace defaultpkg::quarn

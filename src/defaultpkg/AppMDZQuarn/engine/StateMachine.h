@@ -37,6 +37,8 @@ struct StateMachine {
     static int timeInState();
     // Threads never run here; a state's thread is only recorded as started.
     static void startThread(int thread, int priority);
+    // The slot lets its thread go.
+    static void requestStopThread(int thread);
     static void releaseHandles() { setNull(_stateCommands, _currentCommands, _lastState, _threads); }
 };
 

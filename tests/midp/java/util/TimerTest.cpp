@@ -72,6 +72,28 @@ TEST_F(TimerTest, IgnoredPollsRunNothingAndTheFirstPollAfterRunsTheTask) {
     EXPECT_EQ(task->runs, (Runs{33000, 1003200, 1036200}));
 }
 
+TEST_F(TimerTest, ATaskRunOnceThatFallsDueWhileTimersAreIgnoredRunsOnceAfter) {
+    struct Case {
+        long long delay;
+        Runs runs;
+    };
+    // Polls fall every fifth of the delay, and every millisecond for none.
+    const Case cases[] = {{0, {101000}}, {25, {105000}}};
+    com::tallowmere::platform::beginIgnoringTimer();
+    std::vector<Reference<RecordingTask>> tasks;
+    for (const Case& c : cases) {
+        tasks.push_back(newTask());
+        timer->schedule(tasks.back(), c.delay);
+    }
+    runFor(100);
+    com::tallowmere::platform::endIgnoringTimer();
+    runFor(100);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "delay " << cases[i].delay);
+        EXPECT_EQ(tasks[i]->runs, cases[i].runs);
+    }
+}
+
 TEST_F(TimerTest, RunMayCancelItsTaskOtherTasksOrTheTimer) {
     enum Cancels { OWN_TASK, OTHER_TASK, WHOLE_TIMER };
     for (Cancels what : {OWN_TASK, OTHER_TASK, WHOLE_TIMER}) {

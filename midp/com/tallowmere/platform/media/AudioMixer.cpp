@@ -16,7 +16,7 @@ constexpr int MONO = 1;
 } // namespace
 
 AudioMixer::~AudioMixer() {
-    stopFadeTimer();
+    _fade.end();
     if (_started && _queue) _queue->stop(true);
     _queue.reset();
 }
@@ -48,8 +48,10 @@ void AudioMixer::restart() {
     mixer.start();
 }
 
+// Buffers that the fade-out's stop handed back stay out until the next
+// restart, so that no player advances while nothing sounds.
 void AudioMixer::handleOutputBuffer(int tag) {
-    if (!_instance) return;
+    if (!_instance || !_queue->isRunning()) return;
     fillAndEnqueue(tag);
 }
 
@@ -93,32 +95,26 @@ BufferPlayer* AudioMixer::getPlayer(Reference<java::lang::String> locator) {
 }
 
 void AudioMixer::fadeOutPlayers() {
-    if (!_instance || _instance->_fadePhase == Fades::FADING_OUT) return;
+    if (!_instance) return;
     AudioMixer& mixer = *_instance;
-    bool wasFadingIn = mixer._fadePhase == Fades::FADING_IN;
-    mixer._fadePhase = Fades::FADING_OUT;
-    mixer.stopFadeTimer();
+    bool wasFadingIn = mixer._fade.phase == Fades::FADING_IN;
+    if (!mixer._fade.begin(Fades::FADING_OUT, [&mixer] { mixer.fadeTick(); })) return;
     mixer._fadeTarget = 0.0;
     mixer._fadeStart = wasFadingIn ? mixer._fadeVolume : 1.0;
-    mixer._fadeBegin = Fades::now();
-    mixer._fadeTimer = Fades::startTimer([&mixer] { mixer.fadeTick(); });
 }
 
 void AudioMixer::fadeInPlayers() {
-    if (!_instance || _instance->_fadePhase == Fades::FADING_IN) return;
+    if (!_instance) return;
     AudioMixer& mixer = *_instance;
-    mixer._fadePhase = Fades::FADING_IN;
-    mixer.stopFadeTimer();
+    if (!mixer._fade.begin(Fades::FADING_IN, [&mixer] { mixer.fadeTick(); })) return;
     mixer._fadeTarget = 1.0;
-    mixer._fadeBegin = Fades::now();
-    mixer._fadeTimer = Fades::startTimer([&mixer] { mixer.fadeTick(); });
 }
 
 // A fade-out stops the queue once silent; the next restart rebuilds it.
 // A fade-in always rises from silence.
 void AudioMixer::fadeTick() {
-    double elapsed = Fades::secondsSince(_fadeBegin);
-    if (_fadePhase == Fades::FADING_OUT) {
+    double elapsed = _fade.elapsed();
+    if (_fade.phase == Fades::FADING_OUT) {
         _fadeVolume = _fadeStart - _fadeStart * elapsed;
         if (_fadeVolume <= 0) {
             _fadeVolume = 0;
@@ -126,22 +122,15 @@ void AudioMixer::fadeTick() {
         } else {
             setQueueVolume(_fadeVolume);
         }
-    } else if (_fadePhase == Fades::FADING_IN) {
+    } else if (_fade.phase == Fades::FADING_IN) {
         _fadeVolume = std::min(_fadeTarget, _fadeTarget * elapsed);
         setQueueVolume(_fadeVolume);
     }
-    if (elapsed >= Fades::LENGTH_SECONDS) {
-        stopFadeTimer();
-        _fadePhase = Fades::NO_FADE;
-    }
+    _fade.endIfDone(elapsed);
 }
 
 void AudioMixer::setQueueVolume(double volume) {
     if (_started && _queue) _queue->setVolume(float(volume));
-}
-
-void AudioMixer::stopFadeTimer() {
-    Fades::stopTimer(_fadeTimer);
 }
 
 } // namespace com::tallowmere::platform::media

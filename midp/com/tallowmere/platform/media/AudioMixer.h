@@ -2,6 +2,7 @@
 
 #include "AudioQueues.h"
 #include "com/tallowmere/memory/Reference.h"
+#include "com/tallowmere/platform/media/Fades.h"
 #include "java/lang/Object.h"
 #include "java/lang/String.h"
 
@@ -46,17 +47,13 @@ public:
     double _fadeTarget = 1.0;
     double _fadeStart = 1.0;
     double _fadeVolume = 1.0;
-    // Run-loop time in nanoseconds.
-    int64_t _fadeBegin = 0;
-    uint64_t _fadeTimer = 0;
-    int _fadePhase = 0;
+    Fade _fade;
 
 private:
     AudioMixer() = default;
     void handleOutputBuffer(int tag);
     void fillAndEnqueue(int tag);
     void fadeTick();
-    void stopFadeTimer();
     void setQueueVolume(double volume);
 };
 

@@ -141,15 +141,10 @@ void AudioPlayer::handleOutputBuffer(int tag) {
 }
 
 // A queue that stopped is rebuilt from the start of the file, so the player
-// can start again; one the resign fade silenced stays started for restart.
+// can start again.
 void AudioPlayer::queueRunningNotification(bool running) {
     if (running) return;
     disposeQueue();
-    if (_silencedByFade) {
-        _silencedByFade = false;
-        reload();
-        return;
-    }
     reload();
     _state = PREFETCHED;
 }
@@ -181,10 +176,14 @@ void AudioPlayer::start() {
     if (_volumeControl) setQueueVolume(float(volumeLevel()) / AudioPlayerVolumeControl::FULL_LEVEL);
 }
 
+// The queue is rebuilt from the start of the file at once, not when the
+// queue tells it has stopped, so that a start in the same callback plays
+// from the beginning.
 void AudioPlayer::stop() {
     if (_state != STARTED) return;
-    if (_queue) _queue->stop(true);
     _state = PREFETCHED;
+    disposeQueue();
+    reload();
 }
 
 void AudioPlayer::deallocate() {
@@ -231,58 +230,48 @@ void AudioPlayer::restart() {
     }
 }
 
+// The fade goes with its timer, so that a later launch fades again.
 void AudioPlayer::cleanup() {
-    Fades::stopTimer(_timer);
-}
-
-void AudioPlayer::startFadeTimer() {
-    cleanup();
-    _fadeStartTime = Fades::now();
-    _timer = Fades::startTimer(fadeTick);
+    _fade.end();
 }
 
 void AudioPlayer::fadeOutPlayers() {
-    if (_fadeState == Fades::FADING_OUT) return;
-    bool wasFadingIn = _fadeState == Fades::FADING_IN;
-    _fadeState = Fades::FADING_OUT;
+    bool wasFadingIn = _fade.phase == Fades::FADING_IN;
+    if (!_fade.begin(Fades::FADING_OUT, fadeTick)) return;
     forEachPlayer([wasFadingIn](AudioPlayer& player) {
         if (player._volumeControl)
             player._fadeStartLevel = wasFadingIn ? player._fadeLevel : player.volumeLevel();
     });
-    startFadeTimer();
 }
 
 void AudioPlayer::fadeInPlayers() {
-    if (_fadeState == Fades::FADING_IN) return;
-    _fadeState = Fades::FADING_IN;
-    startFadeTimer();
+    _fade.begin(Fades::FADING_IN, fadeTick);
 }
 
 void AudioPlayer::fadeTick() {
-    double elapsed = Fades::secondsSince(_fadeStartTime);
+    double elapsed = _fade.elapsed();
     forEachPlayer([elapsed](AudioPlayer& player) {
         if (player._state != STARTED || !player._queue || !player._queue->isRunning()) return;
-        if (_fadeState == Fades::FADING_OUT) {
+        if (_fade.phase == Fades::FADING_OUT) {
             int start = player._fadeStartLevel;
             player._fadeLevel = int(start - elapsed * start);
             if (player._fadeLevel <= 0) {
+                // Rebuilt at once, and still started, so that restart knows
+                // it was playing: left to the queue's news of its stop, that
+                // would be lost to a queue disposed before the news came.
                 player._fadeLevel = 0;
-                player._silencedByFade = true;
-                player._queue->stop(true);
-                player._state = STARTED;
+                player.disposeQueue();
+                player.reload();
             } else {
                 player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
             }
-        } else if (_fadeState == Fades::FADING_IN) {
+        } else if (_fade.phase == Fades::FADING_IN) {
             int level = player.volumeLevel();
             player._fadeLevel = std::min(level, int(level * elapsed));
             player.setQueueVolume(float(player._fadeLevel) / AudioPlayerVolumeControl::FULL_LEVEL);
         }
     });
-    if (elapsed >= Fades::LENGTH_SECONDS) {
-        cleanup();
-        _fadeState = Fades::NO_FADE;
-    }
+    _fade.endIfDone(elapsed);
 }
 
 } // namespace com::tallowmere::platform::media

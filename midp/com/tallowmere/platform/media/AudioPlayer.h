@@ -3,6 +3,7 @@
 #include "AudioQueues.h"
 #include "SoundFiles.h"
 #include "com/tallowmere/memory/Reference.h"
+#include "com/tallowmere/platform/media/Fades.h"
 #include "javax/microedition/media/Player.h"
 
 #include <cstdint>
@@ -17,7 +18,6 @@ namespace com::tallowmere::platform::media {
 // interruptions and restarts together.
 class AudioPlayer : public javax::microedition::media::Player {
 public:
-    static constexpr int BUFFER_COUNT = 3;
     static constexpr int PRIMED_BUFFERS = 2;
 
     explicit AudioPlayer(memory::Reference<java::lang::String> locator);
@@ -59,14 +59,10 @@ public:
     AudioPlayer* _nextPlayer = nullptr;
     int _fadeStartLevel = 0;
     int _fadeLevel = 0;
-    // The fade-out, not the game, silenced the player.
-    bool _silencedByFade = false;
 
     static inline AudioPlayer* _firstPlayer = nullptr;
-    // Run-loop time in nanoseconds.
-    static inline int64_t _fadeStartTime = 0;
-    static inline uint64_t _timer = 0;
-    static inline int _fadeState = 0;
+    // One fade at a time for every streamed player.
+    static inline Fade _fade;
     static inline int _canPlayMusic = -1;
 
 private:
@@ -78,7 +74,6 @@ private:
     void restart();
     int volumeLevel();
     static void fadeTick();
-    static void startFadeTimer();
 };
 
 } // namespace com::tallowmere::platform::media

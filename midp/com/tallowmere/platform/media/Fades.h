@@ -31,4 +31,33 @@ struct Fades {
     }
 };
 
+// Which way a fade runs, since when, and the timer that steps it: the same
+// for the streamed players and for the mixer; only what a step sets differs.
+struct Fade {
+    int phase = Fades::NO_FADE;
+    // Run-loop time in nanoseconds.
+    int64_t beganAt = 0;
+    host::RunLoopTimerId timer = 0;
+
+    // Starts a fade `way`, replacing one that runs the other way; false, and
+    // nothing changes, while a fade already runs that way.
+    bool begin(Fades::Phase way, host::RunLoop::Callback step) {
+        if (phase == way) return false;
+        phase = way;
+        Fades::stopTimer(timer);
+        beganAt = Fades::now();
+        timer = Fades::startTimer(std::move(step));
+        return true;
+    }
+    double elapsed() const { return Fades::secondsSince(beganAt); }
+    // After a step: a fade that has run its length is over.
+    void endIfDone(double secondsRun) {
+        if (secondsRun >= Fades::LENGTH_SECONDS) end();
+    }
+    void end() {
+        Fades::stopTimer(timer);
+        phase = Fades::NO_FADE;
+    }
+};
+
 } // namespace com::tallowmere::platform::media

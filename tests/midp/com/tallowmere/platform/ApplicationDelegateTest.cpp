@@ -110,9 +110,9 @@ TEST_F(ApplicationDelegateTest, InterruptionEndsOnlyWithTheNextReturn) {
     EXPECT_TRUE(isIgnoringTimer());
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"pause"}));
 
-    AudioPlayer::_fadeState = 0;
+    AudioPlayer::_fade.phase = 0;
     delegate.resignActive(); // the players are gone: no fade
-    EXPECT_EQ(AudioPlayer::_fadeState, 0);
+    EXPECT_EQ(AudioPlayer::_fade.phase, 0);
     delegate.becomeActive();
     runFor(600);
     EXPECT_FALSE(isIgnoringTimer());
@@ -136,6 +136,9 @@ TEST_F(ApplicationDelegateTest, EndingDestroysUnlessTheApplicationEndedItself) {
     Reference<RecordingMidlet> ending = new RecordingMidlet(journal);
     delegate.launch(ending);
     ending->notifyDestroyed();
+    int64_t endedAt = host::mainRunLoop().now();
+    runFor(1000);
+    EXPECT_EQ(host::mainRunLoop().now(), endedAt) << "the loop, and with it the window, ends at once";
     journal.calls.clear();
     delegate.finish(
         [&](Reference<javax::microedition::midlet::MIDlet>) { journal.calls.push_back("finalize"); });

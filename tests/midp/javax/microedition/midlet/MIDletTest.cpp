@@ -110,6 +110,7 @@ TEST_F(MIDletTest, DestroyRunsUnlessTheMidletEndedItself) {
     ended->notifyDestroyed();
     ended->invokeDestroyApp(false);
     EXPECT_EQ(ended->destroyCalls, 0);
+    host::mainRunLoop().runFor(0); // spends the quit that its ending asked for
 }
 
 TEST_F(MIDletTest, EndingItselfStopsTheRunLoopAfterTheCurrentCallback) {
@@ -122,10 +123,11 @@ TEST_F(MIDletTest, EndingItselfStopsTheRunLoopAfterTheCurrentCallback) {
         midlet->notifyDestroyed();
         laterStepRan = true;
     });
-    host::mainRunLoop().addTimer(1000, 0, [&] { laterCallbackRan = true; });
+    host::RunLoopTimerId later = host::mainRunLoop().addTimer(1000, 0, [&] { laterCallbackRan = true; });
     host::mainRunLoop().runFor(1000000);
     EXPECT_TRUE(laterStepRan);
     EXPECT_FALSE(laterCallbackRan);
+    host::mainRunLoop().cancelTimer(later);
 }
 
 TEST_F(MIDletTest, DestroyingTheMidletDropsTheDisplay) {

@@ -140,7 +140,7 @@ TEST_F(MixerTest, FadeOutFromAHalfFadeInFallsFromTheVolumeReached) {
     EXPECT_NEAR(mixer._fadeStart, 0.5, 0.01);
     host::mainRunLoop().runFor(1100 * MILLISECOND);
     EXPECT_EQ(mixer._fadeVolume, 0.0);
-    EXPECT_EQ(mixer._fadePhase, 0);
+    EXPECT_EQ(mixer._fade.phase, 0);
     EXPECT_TRUE(mixer._started); // stopped, to be rebuilt by the next restart
     AudioMixer::restart();
     AudioMixer::fadeInPlayers();

@@ -25,7 +25,10 @@ protected:
         SoundFixture::SetUp();
         writeResource("music.wav", sixteenBit(HALF_SECOND_FRAMES, 1000));
     }
-    void TearDown() override { com::tallowmere::platform::media::AudioMixer::_instance = nullptr; }
+    void TearDown() override {
+        AudioPlayer::cleanup();
+        com::tallowmere::platform::media::AudioMixer::_instance = nullptr;
+    }
 
     static Reference<AudioPlayer> streamed(const char16_t* locator) {
         return new AudioPlayer(new String(locator));
@@ -51,18 +54,22 @@ TEST_F(StreamedPlayerTest, LoopCountSetsThePasses) {
     EXPECT_EQ(forever->getState(), Player::STARTED);
 }
 
+// Whether the queue has told of its stop by the start or not.
 TEST_F(StreamedPlayerTest, StopThenStartPlaysFromTheBeginning) {
-    Reference<AudioPlayer> music = streamed(u"/music.wav");
-    music->start();
-    runFor(300);
-    music->stop();
-    runFor(20);
-    EXPECT_EQ(music->getState(), Player::PREFETCHED);
-    music->start();
-    runFor(400);
-    EXPECT_EQ(music->getState(), Player::STARTED);
-    runFor(400);
-    EXPECT_EQ(music->getState(), Player::PREFETCHED);
+    for (int pause : {20, 0}) {
+        SCOPED_TRACE(testing::Message() << "started again " << pause << " ms after the stop");
+        Reference<AudioPlayer> music = streamed(u"/music.wav");
+        music->start();
+        runFor(300);
+        music->stop();
+        if (pause > 0) runFor(pause);
+        EXPECT_EQ(music->getState(), Player::PREFETCHED);
+        music->start();
+        runFor(400);
+        EXPECT_EQ(music->getState(), Player::STARTED);
+        runFor(400);
+        EXPECT_EQ(music->getState(), Player::PREFETCHED);
+    }
 }
 
 TEST_F(StreamedPlayerTest, MissingOrEmptyFilePlaysSilenceAndStops) {
@@ -107,6 +114,38 @@ TEST_F(StreamedPlayerTest, ResignFadeSilencesMusicThatRestartBringsBack) {
     EXPECT_EQ(music->_fadeLevel, 40); // rises from 0 towards 80
     runFor(600);
     EXPECT_EQ(music->_fadeLevel, 80);
+}
+
+// An interruption, or a quick return, that disposes the queue just after the
+// fade has silenced it: the song, started again later, still ends.
+TEST_F(StreamedPlayerTest, ASongSilencedJustBeforeItsQueueGoesStillEndsLater) {
+    writeResource("song.wav", sixteenBit(3 * 2 * HALF_SECOND_FRAMES, 1000));
+    Reference<AudioPlayer> song = streamed(u"/song.wav");
+    song->start();
+    AudioPlayer::fadeOutPlayers();
+    runFor(1000); // the fade's last tick silences it; its queue has not told yet
+    ASSERT_EQ(song->_fadeLevel, 0);
+    AudioPlayer::disposePlayers();
+    AudioPlayer::restartPlayers();
+    AudioPlayer::fadeInPlayers();
+    EXPECT_EQ(song->getState(), Player::PREFETCHED);
+    song->start();
+    runFor(3500);
+    EXPECT_EQ(song->getState(), Player::PREFETCHED);
+}
+
+// As when the shell ends during a fade and the game is launched again in the
+// same process.
+TEST_F(StreamedPlayerTest, AFadeCutShortByCleanupLetsTheNextOneRun) {
+    Reference<AudioPlayer> music = streamed(u"/music.wav");
+    music->setLoopCount(-1);
+    music->start();
+    AudioPlayer::fadeOutPlayers();
+    runFor(150);
+    AudioPlayer::cleanup();
+    AudioPlayer::fadeOutPlayers();
+    runFor(550);
+    EXPECT_EQ(music->_fadeLevel, 50); // 100 - 100 × 0.5 at the fifth tick of the new fade
 }
 
 TEST_F(StreamedPlayerTest, ManagerChoosesThePlayerAndSwitchesMusic) {
