@@ -2,6 +2,9 @@
 #include "ToolkitFixture.h"
 
 #include "defaultpkg/AppMDZQuarn/screens/CommentScreens.h"
+#include "defaultpkg/AppMDZQuarn/screens/RankChart.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Buttons.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/Softkeys.h"
 #include "defaultpkg/ContentNames.h"
 #include "defaultpkg/Outfit.h"
 
@@ -193,6 +196,57 @@ TEST_F(PackedPicturesTest, KeepersCoverTheEdgeThroughTheSlideAndClearTheBubble) 
             Box end = litBox(drawn.right - 1, 0, 1, SCREEN_HEIGHT);
             EXPECT_LT(end.bottom - end.top, LONGEST_END) << k.outfit << " " << face;
         }
+}
+
+// Bars that stand under a picture keep clear of it: the raised answer bars
+// of a question under the bubble at either end of its bob, and the button
+// under the rank counter, whose digits stand inside its windows.
+TEST_F(PackedPicturesTest, BarsUnderAPictureKeepClearOfIt) {
+    using Comments = defaultpkg::quarn::CommentScreens;
+    using Keys = defaultpkg::quarn::Softkeys;
+    using Chart = defaultpkg::quarn::RankChart;
+    constexpr int GAP = 2, ANSWER_BAR_WIDTH = 160; // wider than the bar of "Yes" or "No"
+    auto drawnCount = [](int x, int y, int width, int height) {
+        std::vector<bool> drawn = drawnIn(x, y, width, height);
+        return std::count(drawn.begin(), drawn.end(), true);
+    };
+    const int answerTop = Keys::PRIMARY_Y + Keys::RAISED_DY;
+    const int answerLeft = SCREEN_WIDTH / 2 + Keys::RAISED_DX - ANSWER_BAR_WIDTH / 2;
+    for (int bob : {-Comments::BUBBLE_BOB, Comments::BUBBLE_BOB}) {
+        clear();
+        g->drawOutfit(OutfitNames::SPEECH_BUBBLE, Comments::BUBBLE_X, Comments::BUBBLE_Y + bob);
+        drawPending();
+        EXPECT_EQ(drawnCount(answerLeft, answerTop - GAP, ANSWER_BAR_WIDTH, GAP + 2 * Keys::SOFTKEY_HEIGHT),
+                  0)
+            << "bob " << bob;
+    }
+
+    const int64_t button = defaultpkg::quarn::Buttons::POINTER_BUTTON;
+    const int buttonX = int(button >> 48), buttonY = int(button >> 32 & 0xFFFF);
+    const int buttonWidth = int(button >> 16 & 0xFFFF), buttonHeight = int(button & 0xFFFF);
+    clear();
+    g->drawOutfit(OutfitNames::RANK_GAUGE, Chart::GAUGE_X, Chart::GAUGE_Y);
+    for (int i = 0; i < 4; ++i)
+        g->drawOutfit(OutfitNames::RANK_DIGITS, Chart::FIRST_DIGIT_X + i * Chart::DIGIT_SPACING,
+                      Chart::GAUGE_Y, 8);
+    drawPending();
+    EXPECT_GT(drawnCount(Chart::GAUGE_X, Chart::GAUGE_Y, 190, buttonY - Chart::GAUGE_Y), 0);
+    EXPECT_EQ(drawnCount(buttonX, buttonY - GAP, buttonWidth, GAP + buttonHeight), 0);
+
+    clear();
+    g->drawOutfit(OutfitNames::RANK_DIGITS, Chart::FIRST_DIGIT_X, Chart::GAUGE_Y, 8);
+    drawPending();
+    Box digit = litBox(Chart::FIRST_DIGIT_X, Chart::GAUGE_Y, Chart::DIGIT_SPACING, buttonY - Chart::GAUGE_Y);
+    ASSERT_FALSE(digit.empty());
+    clear();
+    g->drawOutfit(OutfitNames::RANK_GAUGE, Chart::GAUGE_X, Chart::GAUGE_Y);
+    drawPending();
+    constexpr int WHEEL_LIGHT = 120; // the wheel's shaded rims are lighter than this, its frame darker
+    std::vector<uint32_t> behind =
+        pixels(digit.left, digit.top, digit.right - digit.left, digit.bottom - digit.top);
+    EXPECT_EQ(std::count_if(behind.begin(), behind.end(),
+                            [](uint32_t rgb) { return brightness(rgb) <= WHEEL_LIGHT; }),
+              0);
 }
 
 // The chosen run of the slider meets its caps without a step: the columns

@@ -1,6 +1,7 @@
 #include "defaultpkg/AppMDZQuarn/screens/TextPages.h"
 
 #include "defaultpkg/AppMDZQuarn/engine/Properties.h"
+#include "defaultpkg/AppMDZQuarn/toolkit/StringDrawing.h"
 #include "defaultpkg/Config.h"
 
 namespace defaultpkg::quarn {
@@ -73,11 +74,19 @@ Reference<String> TextPages::helpTitle() {
 
 void TextPages::paintState_HelpView() {
     paintScreen_textPage(helpTitle(), HELP_PAGES, !isFirstHelpMenu);
-    if (isFirstHelpMenu) tickTutorialTaps();
+    if (isFirstHelpMenu) {
+        paintTutorialHint();
+        tickTutorialTaps();
+    }
 }
 
 void TextPages::paintState_ChangeHelpView() {
     paintChangePage(helpTitle(), isFirstHelpMenu ? TUTORIAL_PAGES : HELP_PAGES, !isFirstHelpMenu);
+    if (isFirstHelpMenu) paintTutorialHint();
+}
+
+bool TextPages::tutorialHearsTaps() {
+    return selectedPage > 0 || FlowRules::timeInState() > TUTORIAL_FIRST_PAGE_MS;
 }
 
 // The tutorial hides its buttons, so a tap anywhere moves it on; its last
@@ -88,11 +97,21 @@ void TextPages::tickTutorialTaps() {
         if (selectedPage >= TUTORIAL_PAGES - 1) {
             int closing = _currentCommands[Softkeys::SECONDARY];
             trigger(closing != CCommands::NONE ? closing : _currentCommands[Softkeys::SECONDARY_ALTERNATIVE]);
-        } else if (selectedPage > 0 || FlowRules::timeInState() > TUTORIAL_FIRST_PAGE_MS) {
+        } else if (tutorialHearsTaps()) {
             moveSectionPage(1);
         }
     }
     forgetPress();
+}
+
+// Without arrows or buttons nothing on the tutorial shows that a tap goes on,
+// so a line under the page says so, from when a tap would be heard.
+void TextPages::paintTutorialHint() {
+    if (!tutorialHearsTaps()) return;
+    int hint =
+        selectedPage >= TUTORIAL_PAGES - 1 ? CStrings::TUTORIAL_TAP_TO_PLAY : CStrings::TUTORIAL_TAP_ON;
+    StringDrawing::_drawString(g(), TUTORIAL_HINT_FONT, string(hint), SCREEN_W / 2, TUTORIAL_HINT_Y,
+                               ANCHOR_CENTRE);
 }
 
 Reference<String> TextPages::getPageTitle(int titleId, int page, int pageCount) {

@@ -16,6 +16,8 @@ struct TextPages : ScreenTemplates {
     static constexpr int PAGE_SLIDE_DISTANCE = 1024;
     static constexpr int TUTORIAL_TAP_SLACK = 9;        // vertical movement a tutorial tap may have
     static constexpr int TUTORIAL_FIRST_PAGE_MS = 1000; // the first page cannot be tapped away at once
+    static constexpr int TUTORIAL_HINT_FONT = CFonts::TITLE;
+    static constexpr int TUTORIAL_HINT_Y = 727; // in the band between the page's frame and the screen's foot
     static constexpr int ABOUT_PAGE_STRING_OFFSET = 15; // about page p > 0 shows string p + 15
     static constexpr char16_t TITLE_PARAGRAPH = u'\uF106';
 
@@ -55,7 +57,9 @@ struct TextPages : ScreenTemplates {
 
 private:
     static Reference<String> helpTitle();
+    static bool tutorialHearsTaps();
     static void tickTutorialTaps();
+    static void paintTutorialHint();
 };
 
 } // namespace defaultpkg::quarn

@@ -185,6 +185,43 @@ TEST_F(MenuScreens, TheTutorialTurnsOnTapsAndItsLastPageCloses) {
     }
 }
 
+// The tutorial draws no arrows, so once a tap would be heard a line under
+// its page says that a tap goes on, and on the last page that it starts the
+// game; the help pages, which have arrows, say nothing there.
+TEST_F(MenuScreens, TheTutorialSaysUnderItsPageThatATapGoesOn) {
+    constexpr int BAND_TOP = 700, BAND_HEIGHT = 54, BAND_LEFT = 200, BAND_WIDTH = 624;
+    auto band = [&](bool tutorial, int page, int ms) {
+        Game::isFirstHelpMenu = tutorial;
+        Game::selectedPage = page;
+        enterState(62, 1000, u"Drag Glorp.");
+        at(ms);
+        Game::wallPaperTick = 0;
+        paintFrame();
+        return pixels(BAND_LEFT, BAND_TOP, BAND_WIDTH, BAND_HEIGHT);
+    };
+    auto drawnWidth = [&](const std::vector<uint32_t>& shown, const std::vector<uint32_t>& plain) {
+        int left = BAND_WIDTH, right = -1;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != plain[i]) {
+                left = std::min(left, int(i % BAND_WIDTH));
+                right = std::max(right, int(i % BAND_WIDTH));
+            }
+        return right < left ? 0 : right - left + 1;
+    };
+    const std::vector<uint32_t> plain = band(false, 1, 10);
+    EXPECT_EQ(band(true, 0, 1000), plain)
+        << "the first page is not tapped away at once, and says nothing yet";
+    const std::vector<uint32_t> turnOn = band(true, 0, 1001);
+    EXPECT_EQ(band(true, 1, 10), turnOn);
+    int hint = Game::stringWidth(defaultpkg::CFonts::TITLE,
+                                 Game::_loadedStrings[defaultpkg::CStrings::TUTORIAL_TAP_ON]);
+    EXPECT_NEAR(drawnWidth(turnOn, plain), hint, 8);
+    const std::vector<uint32_t> play = band(true, 2, 10);
+    EXPECT_NE(play, turnOn);
+    EXPECT_GT(drawnWidth(play, plain), 0);
+    Game::isFirstHelpMenu = false;
+}
+
 TEST_F(MenuScreens, TheLeftPageSlidesOutFasterAndFaster) {
     struct Case {
         int page, previous, ms, offset;
