@@ -138,9 +138,7 @@ void PointerInput::checkPointerAction(int64_t element, int trigger) {
     ElementScope zone(g, element);
     if (trigger == DISABLED_ZONE || !g.isInsideElement(px, py)) return;
     if (isPointerPressed()) {
-        pointerPressX = px;
-        pointerPressY = py;
-        pointerPressTick = tickNumber;
+        recordPress();
     } else if (isPointerReleased() && withinSlack(px, pointerPressX) && withinSlack(py, pointerPressY)) {
         _lastTrigger = trigger;
     }

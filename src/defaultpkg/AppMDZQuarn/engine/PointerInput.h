@@ -38,6 +38,13 @@ struct PointerInput : Input, Application, StateMachine {
     static void latchPointerFrame();
     static void takePointerForTick();
 
+    // Where and in which tick the touch that a screen follows came down.
+    static void recordPress() {
+        pointerPressX = px;
+        pointerPressY = py;
+        pointerPressTick = tickNumber;
+    }
+
     static bool isPointerDown() { return _pState == PRESSED || _pState == DOWN; }
     static bool isPointerPressed() { return _pState == PRESSED; }
     static bool isPointerReleased() { return _pState == RELEASED; }

@@ -145,11 +145,7 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
         return;
     }
     if (locked) return;
-    if (_pState == PointerInput::PRESSED) {
-        pointerPressX = px;
-        pointerPressY = py;
-        pointerPressTick = tickNumber;
-    }
+    if (_pState == PointerInput::PRESSED) recordPress();
     int halfWidth = std::max(g->getElementWidth() / 2, 1);
     int unit = halfWidth * FIXED;
     followFinger(unit, unit / 20, halfWidth);
