@@ -79,7 +79,9 @@ void Scrollable::_handleDragScroll(com::tallowmere::memory::Reference<CirrowGrap
             if (diff != 0) _lastDragTime = now;
         } else if (MainLoop::isPointerReleased()) {
             if (0 < _offset && _offset < float(maxOffset())) {
-                int dt = now > _lastDragTime ? now - _lastDragTime : now + VELOCITY_MS - _lastDragTime;
+                // A clock that stood still or stepped back since the last
+                // move gives no gap to divide by: that counts as one tick.
+                int dt = now > _lastDragTime ? now - _lastDragTime : VELOCITY_MS;
                 _velocity = smoothedVelocity() * VELOCITY_MS / float(dt);
             } else {
                 _velocity = 0;
