@@ -145,7 +145,12 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
         return;
     }
     if (locked) return;
-    if (_pState == PointerInput::PRESSED) recordPress();
+    if (_pState == PointerInput::PRESSED) {
+        // A touch cut short by a pause never lifted here: the new one follows
+        // the finger from where it comes down, not from where that one stood.
+        recordPress();
+        pointerDownX = pointerDownY = NONE;
+    }
     int halfWidth = std::max(g->getElementWidth() / 2, 1);
     int unit = halfWidth * FIXED;
     followFinger(unit, unit / 20, halfWidth);
