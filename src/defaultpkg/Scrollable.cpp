@@ -68,6 +68,8 @@ void Scrollable::scrollPixels(int pixels, int durationMs) {
 // the finger leaves it. A touch stops a fling.
 void Scrollable::_handleDragScroll(com::tallowmere::memory::Reference<CirrowGraphics> g) {
     if (getTotalPixels() < _height) return;
+    // A drag still under way at a press lost its release to a pause.
+    if (MainLoop::isPointerPressed()) _dragging = false;
     int now = MainLoop::getGlobalTime();
     int py = MainLoop::py;
     if (isDragging()) {

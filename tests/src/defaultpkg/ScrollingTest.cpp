@@ -124,6 +124,20 @@ TEST_F(ScrollingTest, AFlingWithNoTimeSinceTheLastMoveCountsOneTick) {
     }
 }
 
+// A pause in the middle of a drag loses its release; the next touch starts
+// afresh, and a tap that wanders a few pixels still scrolls nothing.
+TEST_F(ScrollingTest, ADragCutShortByAPauseEndsWithTheNextPress) {
+    Content content(1000);
+    content._initScrollable(BOX, 0, 0);
+    drag(content, 200, {180, 160});
+    ASSERT_TRUE(content.isDragging());
+    idle(content, 100);
+    float before = content._offset;
+    drag(content, 250, {253});
+    frame(content, Pointer::RELEASED, 253);
+    EXPECT_EQ(content._offset, before);
+}
+
 TEST_F(ScrollingTest, ReleasesAndNewContentEndDragsAndEasing) {
     Content content(1000);
     content._initScrollable(BOX, 0, 0);
