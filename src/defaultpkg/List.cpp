@@ -130,6 +130,9 @@ void List::_setInitialSelectedItem() {
 void List::paint(Reference<CirrowGraphics> g, int dx, int dy) {
     using quarn::Elements;
     bool keep = (quarn::ListItems::getNoSoftkeysLayout() & KEEP_SELECTION) != 0;
+    // A drag still under way at a press lost its release to a pause; the
+    // press is a new touch.
+    if (quarn::MainLoop::isPointerPressed()) _dragging = false;
     bool dragging = isDragging();
     int64_t list = Elements::offsetElement(_element, dx, dy);
     if (getTotalPixels() > _height) {

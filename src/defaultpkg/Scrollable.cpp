@@ -68,6 +68,8 @@ void Scrollable::scrollPixels(int pixels, int durationMs) {
 // the finger leaves it. A touch stops a fling.
 void Scrollable::_handleDragScroll(com::tallowmere::memory::Reference<CirrowGraphics> g) {
     if (getTotalPixels() < _height) return;
+    // A drag still under way at a press lost its release to a pause.
+    if (MainLoop::isPointerPressed()) _dragging = false;
     int now = MainLoop::getGlobalTime();
     int py = MainLoop::py;
     if (isDragging()) {
@@ -79,7 +81,9 @@ void Scrollable::_handleDragScroll(com::tallowmere::memory::Reference<CirrowGrap
             if (diff != 0) _lastDragTime = now;
         } else if (MainLoop::isPointerReleased()) {
             if (0 < _offset && _offset < float(maxOffset())) {
-                int dt = now > _lastDragTime ? now - _lastDragTime : now + VELOCITY_MS - _lastDragTime;
+                // A clock that stood still or stepped back since the last
+                // move gives no gap to divide by: that counts as one tick.
+                int dt = now > _lastDragTime ? now - _lastDragTime : VELOCITY_MS;
                 _velocity = smoothedVelocity() * VELOCITY_MS / float(dt);
             } else {
                 _velocity = 0;

@@ -1,6 +1,7 @@
 #include "robot/JourneyChecks.h"
 
 #include "defaultpkg/AppMDZQuarn.h"
+#include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/screens/BuildingChoice.h"
 #include "defaultpkg/AppMDZQuarn/screens/ScreenTemplates.h"
 #include "defaultpkg/AppMDZQuarn/screens/TextPages.h"
@@ -35,6 +36,7 @@ using Choice = defaultpkg::quarn::BuildingChoice;
 using Elements = defaultpkg::quarn::Elements;
 using Screens = defaultpkg::quarn::ScreenTemplates;
 using Pages = defaultpkg::quarn::TextPages;
+using Pointer = defaultpkg::quarn::PointerInput;
 
 // From the main menu to the first garden's first room.
 void startFirstGarden(GameRobot& robot) {
@@ -197,6 +199,88 @@ TEST_F(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
         EXPECT_TRUE(robot.seen().count(CStates::PROGRESS_NOT_SAVED));
         return played && robot.unshownStates().empty();
     }));
+}
+
+// Watches every return to the game screen until a touch is made there:
+// until then no step of the game may see a press or a release, and results
+// that were being counted go on being counted.
+class PlayReturnWatch {
+public:
+    explicit PlayReturnWatch(GameRobot& robot) {
+        robot.beforeFrame = [this] { before(); };
+        robot.onFrame = [this](int state) { after(state); };
+    }
+    int returns() const { return returns_; }
+
+private:
+    static constexpr int RESULTS_FRAMES = GameRobot::SECOND / 3;
+
+    void before() {
+        stepBefore_ = Game::gameTick;
+        if (Game::_currentState != CStates::GAME) {
+            away_ = true;
+            counting_ = Game::floaterState != Game::FLOATERS_OFF;
+        } else if (Game::_firstUnhandledPointerEvent) {
+            watching_ = false; // a touch made in play
+        }
+    }
+    void after(int state) {
+        if (state != CStates::GAME) return;
+        if (away_) {
+            away_ = false;
+            watching_ = true;
+            framesBack_ = 0;
+            ++returns_;
+        }
+        if (!watching_) return;
+        int seen = Pointer::controlState;
+        if (Game::gameTick != stepBefore_)
+            EXPECT_TRUE(seen != Pointer::PRESSED && seen != Pointer::RELEASED)
+                << "return " << returns_ << " frame " << framesBack_ << " sees " << seen;
+        if (counting_ && framesBack_ < RESULTS_FRAMES)
+            EXPECT_NE(Game::floaterState, Game::FLOATERS_OFF) << "return " << returns_;
+        if (++framesBack_ > GameRobot::SECOND) watching_ = false;
+    }
+
+    bool away_ = false;
+    bool watching_ = false;
+    bool counting_ = false;
+    int stepBefore_ = 0;
+    int framesBack_ = 0;
+    int returns_ = 0;
+};
+
+// The tutorial's pages, the pause menu and its help pages, the notice of a
+// failed save and the pause during the results are all left by taps.
+TEST_F(JourneyTest, TouchesMadeOnOtherScreensNeverReachPlay) {
+    ScratchFolder documents;
+    testing_support::writeWholeFile(documents / "plain", "");
+    GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents / "plain/saves");
+    GameRobot robot(game);
+    PlayReturnWatch watch(robot);
+    ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
+    startFirstGarden(robot);
+    ASSERT_TRUE(robot.waitFor(CStates::HELP));
+    ASSERT_TRUE(robot.waitForMaze());
+
+    ASSERT_TRUE(robot.command(CCommands::PAUSE));
+    ASSERT_TRUE(robot.waitFor(CStates::PAUSE_MENU));
+    ASSERT_TRUE(robot.listItem(CCommands::PAUSE_HELP));
+    ASSERT_TRUE(robot.waitFor(CStates::HELP));
+    ASSERT_TRUE(robot.turnPage(true));
+    ASSERT_TRUE(robot.command(CCommands::BACK));
+    ASSERT_TRUE(robot.waitFor(CStates::PAUSE_MENU));
+    ASSERT_TRUE(robot.listItem(CCommands::RESUME));
+    ASSERT_TRUE(robot.proceedTo({CStates::GAME}));
+
+    ASSERT_TRUE(robot.pauseAndAnswer(CCommands::RESTART));
+    EXPECT_TRUE(robot.seen().count(CStates::PROGRESS_NOT_SAVED));
+
+    ASSERT_TRUE(robot.playRoomUntilResults());
+    ASSERT_TRUE(robot.pauseAndAnswer(CCommands::RESUME));
+    robot.frames(GameRobot::SECOND);
+    EXPECT_EQ(watch.returns(), 5);
+    expectEveryFrameShown(robot);
 }
 
 std::pair<int, int> centreOf(int64_t zone) {

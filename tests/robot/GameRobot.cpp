@@ -273,6 +273,17 @@ bool GameRobot::finishMaze(int level) {
 }
 
 bool GameRobot::playRoom() {
+    return playMazes([] { return false; }) && Game::levelOverType == SUCCESS;
+}
+
+bool GameRobot::playRoomUntilResults() {
+    auto counting = [] { return Game::floaterState != Game::FLOATERS_OFF; };
+    return playMazes(counting) && game_.state() == CStates::GAME && counting();
+}
+
+// Plays on until the game screen is left or `done` holds; false when a maze
+// could not be played.
+bool GameRobot::playMazes(const std::function<bool()>& done) {
     for (;;) {
         if (Game::levelOverType != NO_LEVEL_OVER) break;
         if (!waitForMaze(WAIT_LIMIT)) return Game::levelOverType == SUCCESS;
@@ -285,9 +296,9 @@ bool GameRobot::playRoom() {
         for (int i = 0; i < WAIT_LIMIT && Game::currentRoomLevel != next; ++i)
             if (Game::levelOverType != NO_LEVEL_OVER || !frame()) return false;
     }
-    for (int i = 0; i < 2 * WAIT_LIMIT && game_.state() == CStates::GAME; ++i)
+    for (int i = 0; i < 2 * WAIT_LIMIT && game_.state() == CStates::GAME && !done(); ++i)
         if (!frame()) break;
-    return Game::levelOverType == SUCCESS;
+    return true;
 }
 
 bool GameRobot::walkIntoDeadEnd() {

@@ -54,6 +54,9 @@ public:
     bool waitForMaze(int limit = WAIT_LIMIT);
     // Plays the current room to its end, maze after maze; true on success.
     bool playRoom();
+    // Plays the current room until its results are being counted over the
+    // game screen; false when they never come.
+    bool playRoomUntilResults();
     // Walks the current maze into a dead end; true when the level ended so.
     bool walkIntoDeadEnd();
     // Plays from the game screen until the garden is over and the building
@@ -99,6 +102,7 @@ private:
     bool tapUntilChange(int x, int y);
     bool tapPlaces(const std::vector<int64_t>& zones);
     bool playMaze();
+    bool playMazes(const std::function<bool()>& done);
     bool finishMaze(int level);
     void walkDeadEndRoute();
 

@@ -105,6 +105,39 @@ TEST_F(ScrollingTest, AFlingGoesOnAfterTheFingerAndTheRubberBandStretchesAThird)
     EXPECT_GT(band._offset, -40.0f / 3);
 }
 
+// The clock may stand still or be set back between the last move and the
+// release; the fling then goes on as one released within the same millisecond.
+TEST_F(ScrollingTest, AFlingWithNoTimeSinceTheLastMoveCountsOneTick) {
+    float oneTick = 0;
+    for (int step : {0, -33, -500}) {
+        Content content(2000);
+        content._initScrollable(BOX, 0, 0);
+        drag(content, 400, {390, 370, 340, 300, 250});
+        Game::_clock->_time = content._lastDragTime + step;
+        frame(content, Pointer::RELEASED, 250);
+        if (step == 0) oneTick = content._velocity;
+        EXPECT_GT(oneTick, 0);
+        EXPECT_FLOAT_EQ(content._velocity, oneTick) << step;
+        idle(content, 200);
+        EXPECT_GE(content.getScrollOffset(), 0) << step;
+        EXPECT_LE(content.getScrollOffset(), 2000 - 200) << step;
+    }
+}
+
+// A pause in the middle of a drag loses its release; the next touch starts
+// afresh, and a tap that wanders a few pixels still scrolls nothing.
+TEST_F(ScrollingTest, ADragCutShortByAPauseEndsWithTheNextPress) {
+    Content content(1000);
+    content._initScrollable(BOX, 0, 0);
+    drag(content, 200, {180, 160});
+    ASSERT_TRUE(content.isDragging());
+    idle(content, 100);
+    float before = content._offset;
+    drag(content, 250, {253});
+    frame(content, Pointer::RELEASED, 253);
+    EXPECT_EQ(content._offset, before);
+}
+
 TEST_F(ScrollingTest, ReleasesAndNewContentEndDragsAndEasing) {
     Content content(1000);
     content._initScrollable(BOX, 0, 0);

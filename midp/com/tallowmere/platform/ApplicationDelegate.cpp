@@ -57,6 +57,7 @@ void ApplicationDelegate::fadeOutPlayers() {
 }
 
 void ApplicationDelegate::resignActive() {
+    _isInactive = true;
     beginIgnoringTimer();
     suspendTouches();
     if (_midlet) _midlet->pauseApp();
@@ -66,6 +67,7 @@ void ApplicationDelegate::resignActive() {
 
 // Every return schedules its own activation, half a second on.
 void ApplicationDelegate::becomeActive() {
+    _isInactive = false;
     host::mainRunLoop().addTimer(REACTIVATION_DELAY_NANOSECONDS, 0, [this] { activate(); });
 }
 
@@ -94,10 +96,11 @@ void ApplicationDelegate::beginInterruption() {
 // The application stays paused until it is made active again.
 void ApplicationDelegate::endInterruption() {}
 
+// A window in the background stays paused; its own return resumes it.
 void ApplicationDelegate::audioDeviceLost() {
     beginInterruption();
     endInterruption();
-    becomeActive();
+    if (!_isInactive) becomeActive();
 }
 
 void ApplicationDelegate::terminate() {

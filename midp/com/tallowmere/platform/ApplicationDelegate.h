@@ -33,7 +33,7 @@ public:
     void beginInterruption();
     void endInterruption();
     // Without its device the game carries on in silence: an interruption,
-    // then the same return as after a resign.
+    // then the same return as after a resign, once the window is active.
     void audioDeviceLost();
 
     // After the run loop has ended: the application is destroyed unless it
@@ -45,6 +45,7 @@ public:
     memory::Reference<javax::microedition::midlet::MIDlet> _midlet;
     bool _shouldFadeOutPlayers = false;
     bool _isIgnoringTouches = false;
+    bool _isInactive = false; // from a resign to the next become-active
 
 private:
     void activate();

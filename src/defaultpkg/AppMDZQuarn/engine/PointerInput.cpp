@@ -100,7 +100,7 @@ void PointerInput::_updatePointerState() {
 }
 
 void PointerInput::startPointerEdges() {
-    pendingEdgeCount = 0;
+    forgetHeldTouches();
     for (auto& edge : pendingEdges)
         for (int& value : edge) value = 0;
     controlState = NO_POINTER;
@@ -108,8 +108,22 @@ void PointerInput::startPointerEdges() {
     controlY = 0;
 }
 
+void PointerInput::forgetHeldTouches() {
+    pendingEdgeCount = 0;
+    touchInPlay = false;
+}
+
+// Touches belong to the screen they were made on: play holds only its own,
+// and lets them go as soon as another screen shows. A finger that came down
+// elsewhere means nothing to play, not even when it lifts there.
 void PointerInput::latchPointerFrame() {
-    if (_pState != PRESSED && _pState != RELEASED) return;
+    if (_currentState != CStates::GAME) {
+        forgetHeldTouches();
+        return;
+    }
+    if (_pState == PRESSED) touchInPlay = true;
+    if (!touchInPlay || (_pState != PRESSED && _pState != RELEASED)) return;
+    if (_pState == RELEASED) touchInPlay = false;
     if (pendingEdgeCount == PENDING_EDGE_CAPACITY) return;
     pendingEdges[pendingEdgeCount][0] = _pState;
     pendingEdges[pendingEdgeCount][1] = px;
@@ -128,7 +142,7 @@ void PointerInput::takePointerForTick() {
         return;
     }
     // A press already handed to a step only holds from then on.
-    controlState = _pState == PRESSED || _pState == DOWN ? DOWN : NO_POINTER;
+    controlState = touchInPlay && isPointerDown() ? DOWN : NO_POINTER;
     controlX = px;
     controlY = py;
 }
@@ -138,9 +152,7 @@ void PointerInput::checkPointerAction(int64_t element, int trigger) {
     ElementScope zone(g, element);
     if (trigger == DISABLED_ZONE || !g.isInsideElement(px, py)) return;
     if (isPointerPressed()) {
-        pointerPressX = px;
-        pointerPressY = py;
-        pointerPressTick = tickNumber;
+        recordPress();
     } else if (isPointerReleased() && withinSlack(px, pointerPressX) && withinSlack(py, pointerPressY)) {
         _lastTrigger = trigger;
     }
@@ -197,7 +209,7 @@ void PointerInput::resetPointerInput() {
     _pointerActOnRelease = false;
     _pointerActOnDown = false;
     _pointerActTime = 0;
-    pendingEdgeCount = 0;
+    forgetHeldTouches();
 }
 
 void PointerInput::resetAllKeys() {

@@ -29,14 +29,24 @@ struct PointerInput : Input, Application, StateMachine {
     static constexpr int PENDING_EDGE_CAPACITY = 8;
     static inline int pendingEdgeCount;
     static inline int pendingEdges[PENDING_EDGE_CAPACITY][3];
+    // The touch under way began in play.
+    static inline bool touchInPlay;
     // The pointer as the current logic tick sees it.
     static inline int controlState;
     static inline int controlX;
     static inline int controlY;
     // No press or release waits and no control is under way.
     static void startPointerEdges();
+    static void forgetHeldTouches();
     static void latchPointerFrame();
     static void takePointerForTick();
+
+    // Where and in which tick the touch that a screen follows came down.
+    static void recordPress() {
+        pointerPressX = px;
+        pointerPressY = py;
+        pointerPressTick = tickNumber;
+    }
 
     static bool isPointerDown() { return _pState == PRESSED || _pState == DOWN; }
     static bool isPointerPressed() { return _pState == PRESSED; }

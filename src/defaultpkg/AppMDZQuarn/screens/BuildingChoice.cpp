@@ -71,8 +71,9 @@ void BuildingChoice::paintDifficultySlider(Graphics g, int width) {
     int x0 = sliderLeft(width), x1 = x0 + d;
     int y = height - BAR_HEIGHT, yb = y - BUTTON_RAISE;
     bool minusDown = false, plusDown = false;
+    // A release that changes the level shows the buttons of the level it was
+    // made on; the next frame shows the new one's.
     handleSliderButtons(x0, x1, height, minusDown, plusDown);
-    level = building_difficulty[page];
 
     {
         ClipScope clip(*g);

@@ -144,9 +144,10 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
     }
     if (locked) return;
     if (_pState == PointerInput::PRESSED) {
-        pointerPressX = px;
-        pointerPressY = py;
-        pointerPressTick = tickNumber;
+        // A touch cut short by a pause never lifted here: the new one follows
+        // the finger from where it comes down, not from where that one stood.
+        recordPress();
+        pointerDownX = pointerDownY = NONE;
     }
     int halfWidth = std::max(g->getElementWidth() / 2, 1);
     int unit = halfWidth * FIXED;

@@ -37,11 +37,7 @@ struct ScreenBasics : FlowRules, Elements {
     // whether its release lies a swipe away from there.
     static constexpr int SWIPE_DISTANCE = 55;
     static bool pressReleased() {
-        if (_pState == PRESSED) {
-            pointerPressX = px;
-            pointerPressY = py;
-            pointerPressTick = tickNumber;
-        }
+        if (_pState == PRESSED) recordPress();
         return _pState == RELEASED && pointerPressX != NO_POSITION;
     }
     // The page a release turns to: +1 for a swipe to the left, -1 for one to

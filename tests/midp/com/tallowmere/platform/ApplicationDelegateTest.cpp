@@ -127,6 +127,19 @@ TEST_F(ApplicationDelegateTest, LosingTheAudioDeviceCarriesOnInSilence) {
     EXPECT_EQ(journal.calls, (std::vector<std::string>{"pause", "show"}));
 }
 
+TEST_F(ApplicationDelegateTest, LosingTheAudioDeviceInTheBackgroundWaitsForTheReturn) {
+    delegate.resignActive();
+    delegate.audioDeviceLost();
+    runFor(1000);
+    EXPECT_TRUE(isIgnoringTimer());
+    delegate.touchBegan(1, 1); // still suspended
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"pause", "pause"}));
+    delegate.becomeActive();
+    runFor(600);
+    EXPECT_FALSE(isIgnoringTimer());
+    EXPECT_EQ(journal.calls, (std::vector<std::string>{"pause", "pause", "show"}));
+}
+
 TEST_F(ApplicationDelegateTest, EndingDestroysUnlessTheApplicationEndedItself) {
     delegate.finish(
         [&](Reference<javax::microedition::midlet::MIDlet>) { journal.calls.push_back("finalize"); });

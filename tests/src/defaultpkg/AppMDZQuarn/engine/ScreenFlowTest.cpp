@@ -241,6 +241,30 @@ TEST_F(GameFlowTest, PauseResumesReadsHelpAndAsksBeforeARestartOrAQuit) {
     EXPECT_EQ(Game::gameState, 0);
 }
 
+// The notice of a failed save is the garden's own, without the options
+// title, and each way from it goes where the save would have led.
+TEST_F(GameFlowTest, AFailedSaveAfterAGardenIsToldAsTheGardensAndPlayGoesOn) {
+    play();
+    pause();
+    walk({{CCommands::QUIT, CStates::QUIT_FADE_IN},
+          {CEvents::DONE, CStates::QUIT_QUESTION},
+          {CCommands::YES, CStates::QUITTING},
+          {CEvents::DONE, CStates::SAVING_AFTER_QUIT},
+          {CEvents::DONE_SAVE_FAILED, CStates::PROGRESS_NOT_SAVED},
+          {CCommands::OK, CStates::BACK_TO_MENU},
+          {CEvents::DONE, CStates::MAIN_MENU}});
+    EXPECT_EQ(Game::gameState, 0);
+    play();
+    pause();
+    walk({{CCommands::RESTART, CStates::RESTART_FADE_IN},
+          {CEvents::DONE, CStates::RESTART_QUESTION},
+          {CCommands::YES, CStates::RESTARTING},
+          {CEvents::DONE, CStates::SAVING_AFTER_RESTART},
+          {CEvents::DONE_SAVE_FAILED, CStates::PROGRESS_NOT_SAVED},
+          {CCommands::OK, CStates::GAME}});
+    EXPECT_EQ(Game::gameState, 1);
+}
+
 TEST_F(GameFlowTest, TheFirstPlayStopsForTheTutorialAndGoesOn) {
     play();
     Game::isFirstHelpMenu = true;

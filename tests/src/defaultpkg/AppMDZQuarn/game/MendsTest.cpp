@@ -28,6 +28,7 @@ TEST_F(MendsTest, GameTimeRunsOnThroughStoresAndRestores) {
 
 TEST_F(MendsTest, EveryPressAndReleaseReachesOneStep) {
     using P = defaultpkg::quarn::PointerInput;
+    Game::_currentState = defaultpkg::CStates::GAME;
     // A press in a frame that runs no step, then its release in another.
     Game::_pState = P::PRESSED;
     Game::px = 400;
@@ -59,6 +60,7 @@ TEST_F(MendsTest, EveryPressAndReleaseReachesOneStep) {
 
 TEST_F(MendsTest, ASecondInitialisationForgetsAPointerLeftMidTouch) {
     using P = defaultpkg::quarn::PointerInput;
+    Game::_currentState = defaultpkg::CStates::GAME;
     Game::_pState = P::PRESSED;
     P::latchPointerFrame();
     P::takePointerForTick();

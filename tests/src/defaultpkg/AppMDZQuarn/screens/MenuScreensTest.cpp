@@ -279,6 +279,11 @@ protected:
     static constexpr int MINUS_X = 162 + 33;
     static constexpr int PLUS_X = 162 + 665;
     static constexpr int BUTTONS_Y = 596 + 55;
+    // The pixels of a button's touch zone.
+    static std::vector<uint32_t> buttonPixels(int x, int y) {
+        constexpr int REACH = 53;
+        return pixels(x - REACH, y - REACH, 2 * REACH, 2 * REACH);
+    }
 };
 
 TEST_F(Slider, LevelsStandAtTheirValues) {
@@ -303,6 +308,24 @@ TEST_F(Slider, ButtonsStepWithinReachAndTheFirstChangeExplainsTheBar) {
     EXPECT_EQ(Game::_lastTrigger, NONE) << "later changes explain nothing";
     tap(PLUS_X, BUTTONS_Y, 54, 0);
     EXPECT_EQ(Game::building_difficulty[0], 0) << "a finger that wandered off its press";
+}
+
+TEST_F(Slider, TheReleaseThatReachesAnEndStillShowsTheButtonItWasMadeOn) {
+    for (int x : {PLUS_X, MINUS_X}) {
+        Game::building_difficulty[0] = 1;
+        for (int i = 0; i < 30; ++i) paintFrame(); // the bar settles
+        std::vector<uint32_t> up = buttonPixels(x, BUTTONS_Y);
+        touch(defaultpkg::quarn::PointerInput::PRESSED, x, BUTTONS_Y);
+        paintFrame();
+        touch(defaultpkg::quarn::PointerInput::RELEASED, x, BUTTONS_Y);
+        paintFrame();
+        std::vector<uint32_t> released = buttonPixels(x, BUTTONS_Y);
+        touch(0, x, BUTTONS_Y);
+        paintFrame();
+        EXPECT_EQ(Game::building_difficulty[0], x == PLUS_X ? 2 : 0);
+        EXPECT_TRUE(released == up) << x;
+        EXPECT_FALSE(buttonPixels(x, BUTTONS_Y) == up) << x << ": the next frame shows it spent";
+    }
 }
 
 TEST_F(Slider, IsHiddenInEasyModeAndOnALockedHouse) {

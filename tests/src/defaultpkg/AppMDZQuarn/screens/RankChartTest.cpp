@@ -78,6 +78,17 @@ TEST_F(RankScroll, TheChartFollowsTheFingerExactlyWithinItsRange) {
     EXPECT_EQ(Game::rankHistory_xOffset, 10 * 27 * PX + 100 * PX);
 }
 
+TEST_F(RankScroll, ATouchCutShortByAPauseMovesNothingWhenTheNextComesDown) {
+    Game::rankHistory_xOffset = 10 * 27 * PX;
+    step(1, 300);
+    step(2, 350);
+    Game::resetPointerInput(); // the window lost the focus: that release never comes
+    step(0, 350);
+    step(1, 600);
+    step(2, 610);
+    EXPECT_EQ(Game::rankHistory_xOffset, 10 * 27 * PX + 60 * PX);
+}
+
 TEST_F(RankScroll, BeyondItsRangeTheChartOvershootsFiveTicksThenEasesBack) {
     Game::rankHistory_count = 2; // the range is 0 to 0
     step(1, 300);

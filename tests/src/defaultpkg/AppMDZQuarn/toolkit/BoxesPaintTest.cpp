@@ -204,4 +204,30 @@ TEST_F(BoxesPaintTest, AVerticalListShowsItsSettingsAndTheSelectionBar) {
     Game::_list = nullptr;
 }
 
+// The window can lose the focus in the middle of a drag; that drag's release
+// never comes, and the next tap on the list still chooses its item.
+TEST_F(BoxesPaintTest, AListDragCutShortByAPauseLeavesTheNextTapItsItem) {
+    using Pointer = defaultpkg::quarn::PointerInput;
+    settledIn(Game::OPTIONS_LIST);
+    Game::_list = Game::_lists[Game::OPTIONS_LIST];
+    for (int i = 0; i < 30; ++i) Game::_list->addItem(i, 0, 3, str(u"Item"));
+    Game::_currentCommands[0] = 7;
+    auto frame = [&](int state, int y) {
+        pointer(state, 512, y);
+        Game::_lastTrigger = -1;
+        Game::paintListBox(0, Game::VERTICAL_LIST_LAYOUT, 0);
+    };
+    ASSERT_GT(Game::_list->getTotalPixels(), Game::_list->getHeight());
+    frame(Pointer::PRESSED, 400);
+    for (int y : {390, 370, 350}) frame(Pointer::DOWN, y);
+    ASSERT_TRUE(Game::_list->isDragging());
+    Game::resetPointerInput();
+    frame(Pointer::NO_POINTER, 350);
+    frame(Pointer::PRESSED, 300);
+    frame(Pointer::RELEASED, 300);
+    EXPECT_EQ(Game::_lastTrigger, 7);
+    Game::_list->clear();
+    Game::_list = nullptr;
+}
+
 } // namespace
