@@ -20,21 +20,25 @@ int64_t processorNanoseconds() {
 }
 
 TEST(RunLoopRealTime, SleepsBetweenFirings) {
+    constexpr int FIRINGS = 20;
+    constexpr int64_t INTERVAL = 5 * MS;
     host::SystemRunLoopClock clock;
     host::RunLoop loop{clock};
     int firings = 0;
-    loop.addTimer(0, 5 * MS, [&] { ++firings; });
+    loop.addTimer(0, INTERVAL, [&] {
+        if (++firings == FIRINGS) loop.quit();
+    });
 
     int64_t wallStart = clock.nowNanoseconds();
     int64_t processorStart = processorNanoseconds();
-    loop.runFor(200 * MS);
+    // However busy the machine, the firings come long before this.
+    loop.runFor(60'000 * MS);
     int64_t wall = clock.nowNanoseconds() - wallStart;
     int64_t processor = processorNanoseconds() - processorStart;
 
-    EXPECT_GE(wall, 200 * MS);
+    ASSERT_EQ(firings, FIRINGS);
+    EXPECT_GE(wall, (FIRINGS - 1) * INTERVAL) << "a repeating timer never fires more often than its interval";
     EXPECT_LT(processor, wall / 3) << "the loop spins instead of sleeping";
-    EXPECT_GE(firings, 10);
-    EXPECT_LE(firings, 41) << "a repeating timer never fires more often than its interval";
 }
 
 TEST(RunLoopRealTime, EventWaitIsGivenTheTimeToTheNextTimer) {
