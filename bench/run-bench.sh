@@ -28,7 +28,7 @@ room=$(counter_of BuildLargestRoom worst_ms)
 
 scene=$($BIN/glorp-scene 2>/dev/null)
 own=$($BIN/glorp-scene-own 2>/dev/null)
-inactive=$(bench/inactive-cpu.sh build/bench/glorpland)
+inactive=$(bench/inactive-cpu.sh build/bench/glorpland build/bench/tests/window_picture build/bench/window-pictures)
 
 row() { printf '%-46s %16s %16s  %s\n' "$1" "$2" "$3" "$4"; }
 row "Figure" "Measured" "Reference" "Target"

@@ -34,7 +34,7 @@ said() {
 }
 
 expect() {
-    await "the call \"$1\"" said "$1"
+    await call "the call \"$1\"" said "$1"
 }
 
 expect start

@@ -10,25 +10,13 @@
 # A picture of the first page of play is kept in the folder KEEP, when given.
 set -eu
 . "$(dirname "$0")/virtual-display.sh"
+. "$(dirname "$0")/game-screens.sh"
 check="game under a virtual display"
 game="$1"
 window_picture="$2"
 pictures="$3"
 keep="${4:-}"
 prepare_run
-
-# The screens by their colours, at points that show them only once the
-# screen takes touches: the menu's bars and the options' lines are drawn
-# only then; the card's bottom corners stay white until its iris has opened
-# all the way; the question's card is this dark, with the bubble over this
-# point, only once the keeper has come to rest.
-MAIN_MENU="470,224=89B433 470,524=89B433 560,405=86B130"
-OPTIONS="300,450=FFF6DF 146,400=438398 40,740=77A31F"
-MUSIC_ON="578,154=332630 587,148=FFF6DF"
-MUSIC_OFF="587,148=352731 578,154=FFF6DF"
-CARD="200,200=FFF6DF 400,430=D2E8EA 5,762!=FFFFFF~8 1018,762!=FFFFFF~8"
-QUESTION="200,200=777368~8 300,280=FFFAEC"
-FIRST_PAGE="160,660=FFF6DF 860,660=FFF6DF 146,400=438398 60,300=000000"
 
 start_virtual_display 1024x768
 mkdir "$work/data"
@@ -45,7 +33,7 @@ await_screen music-off "the options with the music off" $OPTIONS $MUSIC_OFF
 tap 60 740 # back
 await_screen menu-again "the main menu again" $MAIN_MENU
 options="$work/data/glorpland/vuvivorozgd.rs"
-await "the options to be saved in $options" test -s "$options"
+await saved "the options to be saved in $options" test -s "$options"
 
 tap 512 234 # Play
 await_screen card "the first glasshouse's card" $CARD

@@ -7,14 +7,13 @@
 # usage: play-game.sh GAME CLOSE-WINDOW WINDOW-PICTURE PICTURES
 set -eu
 . "$(dirname "$0")/virtual-display.sh"
+. "$(dirname "$0")/game-screens.sh"
 check="game check"
 game="$1"
 close_window="$2"
 window_picture="$3"
 pictures="$4"
 prepare_run
-
-MAIN_MENU="470,224=89B433 470,524=89B433 560,405=86B130"
 
 status=0
 env -u DISPLAY SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work" "$game" >"$work/nodisplay" 2>&1 || status=$?

@@ -35,14 +35,28 @@ fail() {
     exit 1
 }
 
-# Polls `command...` until it succeeds; fails with `what` once the deadline
-# has passed.
+# The picture of a failed wait NAME: $pictures/SCRIPT-NAME.png.
+picture_of() {
+    mkdir -p "$pictures"
+    echo "$pictures/$(basename "$0" .sh)-$1.png"
+}
+
+# await NAME WHAT COMMAND...: polls the command until it succeeds; once the
+# deadline has passed, keeps the window's picture, where there is a window,
+# and fails saying what it awaited.
 await() {
-    what="$1"
-    shift
+    name="$1"
+    what="$2"
+    shift 2
     waited=0
     until "$@"; do
-        [ "$waited" -lt "$((WAIT_SECONDS * 10))" ] || fail "waited $WAIT_SECONDS s for $what"
+        if [ "$waited" -ge "$((WAIT_SECONDS * 10))" ]; then
+            kept=""
+            if [ -n "${window:-}" ] && "$window_picture" save "$window" "$(picture_of "$name")"; then
+                kept="; the screen is kept in $(picture_of "$name")"
+            fi
+            fail "waited $WAIT_SECONDS s for $what$kept"
+        fi
         sleep 0.1
         waited=$((waited + 1))
     done
@@ -51,7 +65,7 @@ await() {
 start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
-    await "the virtual display" test -s "$work/display"
+    await display "the virtual display" test -s "$work/display"
     DISPLAY=":$(cat "$work/display")"
     export DISPLAY
     unset SDL_VIDEODRIVER
@@ -72,15 +86,13 @@ await_window() {
 }
 
 # await_screen NAME WHAT PROBE...: waits until the window shows the screen
-# that the probes describe (see window-picture); a failed wait keeps the
-# screen as $pictures/SCRIPT-NAME.png.
+# that the probes describe (see window-picture).
 await_screen() {
     name="$1"
     what="$2"
     shift 2
-    mkdir -p "$pictures"
     still_running || fail "the program ended before $what"
-    report=$("$window_picture" await "$window" "$WAIT_SECONDS" "$pictures/$(basename "$0" .sh)-$name.png" "$what" "$@") ||
+    report=$("$window_picture" await "$window" "$WAIT_SECONDS" "$(picture_of "$name")" "$what" "$@") ||
         fail "$report"
 }
 
@@ -92,7 +104,7 @@ tap() {
 
 # Waits for the program to end and fails unless it ended well.
 await_clean_exit() {
-    await "the program to end $1" program_ended
+    await end "the program to end $1" program_ended
     status=0
     wait "$app_pid" || status=$?
     app_pid=""
