@@ -1,6 +1,8 @@
 #!/bin/sh
 # Starts the real game as careless launchers do. With nowhere to show itself
-# it must say so in one line and fail at once, never run on unseen.
+# it must say so in one line and fail at once, never run on unseen; started
+# with standard streams closed it must still show its window, with each
+# closed stream open on /dev/null, and end cleanly.
 set -eu
 game="$1"
 work=$(mktemp -d)
@@ -101,6 +103,49 @@ without_display() {
     echo "ok   $name"
 }
 
+# Case name, then the standard descriptors closed at the start.
+with_streams_closed() {
+    name="$1"
+    shift
+    closings=""
+    for descriptor; do closings="$closings $descriptor>&-"; done
+    : >"$work/log"
+    eval "DISPLAY=\"\$live\" XDG_DATA_HOME=\"\$work/data\" \"\$game\" >\"\$work/log\" 2>&1 $closings &"
+    game_pid=$!
+    window=""
+    tenths=$((SHOW_DEADLINE_SECONDS * 10))
+    while [ -z "$window" ] && [ "$tenths" -gt 0 ] && is_running "$game_pid"; do
+        window=$(DISPLAY="$live" xdotool search --onlyvisible --name '^Glorpland 2$' 2>/dev/null | head -1) || true
+        tenths=$((tenths - 1))
+        [ -n "$window" ] || sleep 0.1
+    done
+    if [ -z "$window" ]; then
+        kill_game
+        failed "$name: no window titled Glorpland 2"
+        return
+    fi
+    for descriptor; do
+        target=$(readlink "/proc/$game_pid/fd/$descriptor" || echo "nothing")
+        if [ "$target" != /dev/null ]; then
+            kill_game
+            failed "$name: descriptor $descriptor is open on $target, not /dev/null"
+            return
+        fi
+    done
+    kill -TERM "$game_pid"
+    if ! ends_within "$game_pid" "$EXIT_DEADLINE_SECONDS"; then
+        kill_game
+        failed "$name: still running $EXIT_DEADLINE_SECONDS s after SIGTERM"
+        return
+    fi
+    collect_game
+    if [ "$status" -ne 0 ]; then
+        failed "$name: exit status $status after SIGTERM"
+        return
+    fi
+    echo "ok   $name"
+}
+
 #               case                    the one line
 without_display "DISPLAY unset"         'glorpland: no display: DISPLAY is not set'
 without_display "DISPLAY empty"         'glorpland: no display: DISPLAY is empty' \
@@ -113,6 +158,12 @@ without_display "x11 asked, no DISPLAY" 'glorpland: no display: DISPLAY is not s
     SDL_VIDEODRIVER=x11
 without_display "offscreen asked"       'glorpland: no display: the video driver "offscreen" shows no window' \
     DISPLAY="$live" SDL_VIDEODRIVER=offscreen
+
+#                   case                closed
+with_streams_closed "stdin closed"      0
+with_streams_closed "stdout closed"     1
+with_streams_closed "stderr closed"     2
+with_streams_closed "all three closed"  0 1 2
 
 [ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
 echo "careless launches: passed"
