@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace host {
@@ -74,6 +75,91 @@ void initialWindowSize(int& width, int& height) {
     double scale = std::min({1.0, double(usable.w) / width, double(usable.h) / height});
     width = std::max(1, int(width * scale));
     height = std::max(1, int(height * scale));
+}
+
+// SDL's drivers that put a window on a screen; its others draw unseen.
+constexpr const char* DRIVERS_THAT_SHOW[] = {"x11", "wayland", "KMSDRM"};
+constexpr const char* X_DRIVER = "x11";
+constexpr const char* WAYLAND_DRIVER = "wayland";
+constexpr const char* OFFSCREEN_DRIVER = "offscreen";
+constexpr char FIRST_PRINTABLE = ' ';
+constexpr char LAST_PRINTABLE = '~';
+
+bool offscreenVideo = false;
+
+bool showsWindows(const char* driver) {
+    return std::any_of(std::begin(DRIVERS_THAT_SHOW), std::end(DRIVERS_THAT_SHOW),
+                       [driver](const char* shows) { return SDL_strcasecmp(driver, shows) == 0; });
+}
+
+// SDL_VIDEODRIVER holds one driver's name or several, between commas.
+bool requestNames(const std::string& request, const char* driver) {
+    for (size_t start = 0; start <= request.size();) {
+        size_t end = std::min(request.find(',', start), request.size());
+        if (SDL_strcasecmp(request.substr(start, end - start).c_str(), driver) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Left to itself, SDL would end on drawing offscreen; Wayland is tried only
+// where a compositor is named, so that its library has nothing to complain
+// of on a desktop without one.
+std::string desktopDrivers() {
+    const char* compositor = std::getenv("WAYLAND_DISPLAY");
+    if (compositor && *compositor) return std::string(X_DRIVER) + "," + WAYLAND_DRIVER;
+    return X_DRIVER;
+}
+
+// As the X library reads a display's name: [protocol/][host]:number[.screen].
+bool isXDisplayName(const std::string& name) {
+    auto isNumber = [&name](size_t from, size_t to) {
+        return to > from && std::all_of(name.begin() + from, name.begin() + to,
+                                        [](char c) { return c >= '0' && c <= '9'; });
+    };
+    size_t colon = name.rfind(':');
+    if (colon == std::string::npos) return false;
+    size_t dot = name.find('.', colon);
+    if (dot == std::string::npos) return isNumber(colon + 1, name.size());
+    return isNumber(colon + 1, dot) && isNumber(dot + 1, name.size());
+}
+
+// Outside text quoted in the one line; what cannot be printed shows as '?',
+// so that the line stays one.
+std::string quoted(std::string text) {
+    for (char& c : text)
+        if (c < FIRST_PRINTABLE || c > LAST_PRINTABLE) c = '?';
+    return "\"" + text + "\"";
+}
+
+std::string missingXDisplay() {
+    const char* name = std::getenv("DISPLAY");
+    if (!name) return "DISPLAY is not set";
+    if (!*name) return "DISPLAY is empty";
+    if (!isXDisplayName(name)) return "DISPLAY " + quoted(name) + " is not an X display name such as \":0\"";
+    return "cannot open the X display " + quoted(name);
+}
+
+// SDL's video on a driver that shows the window, or on the offscreen one
+// when that was asked for.
+bool startVideo(std::string& reason) {
+    const char* environment = std::getenv("SDL_VIDEODRIVER");
+    std::string request = environment ? environment : "";
+    if (offscreenVideo) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, OFFSCREEN_DRIVER, SDL_HINT_OVERRIDE);
+    } else if (request.empty()) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, desktopDrivers().c_str(), SDL_HINT_OVERRIDE);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        bool triedX = !offscreenVideo && (request.empty() || requestNames(request, X_DRIVER));
+        reason = "no display: " + (triedX ? missingXDisplay() : std::string(SDL_GetError()));
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (offscreenVideo || showsWindows(driver)) return true;
+    reason = "no display: the video driver " + quoted(driver) + " shows no window";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
 }
 
 bool fail(std::string& reason, const char* what) {
@@ -231,7 +317,7 @@ void drawFrameIntoWindow() {
 bool DeviceWindow::open(std::string& reason) {
     if (window) return true;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(reason, "no display");
+    if (!startVideo(reason)) return false;
     // The fonts' configuration is read while the GL driver starts.
     prepareSystemFonts();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -253,6 +339,10 @@ bool DeviceWindow::open(std::string& reason) {
     }
     SDL_GL_SetSwapInterval(0);
     return true;
+}
+
+void DeviceWindow::useOffscreenVideo() {
+    offscreenVideo = true;
 }
 
 void DeviceWindow::openOrExit() {

@@ -15,9 +15,15 @@ public:
     static constexpr int SURFACE_WIDTH = 1024;
     static constexpr int SURFACE_HEIGHT = 768;
 
-    // Creates the window, hidden, with its context made current. On failure
-    // `reason` holds one line saying what could not be had.
+    // Creates the window, hidden, with its context made current, on the
+    // desktop's display: X, or Wayland where a compositor is named, unless
+    // SDL_VIDEODRIVER names other drivers. A driver that shows nothing is
+    // never taken, so that the game cannot run unseen. On failure `reason`
+    // holds one line saying what could not be had.
     static bool open(std::string& reason);
+    // For tests and tools that draw without a display: from now on the
+    // window is the offscreen driver's, whatever the environment says.
+    static void useOffscreenVideo();
     // The game cannot go on without the window: this says why on standard
     // error and ends the process with a failure status.
     static void openOrExit();

@@ -46,7 +46,7 @@ std::string makeScratchFolder() {
 } // namespace
 
 GameDriver::GameDriver(std::string bundle, std::string documents) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    host::DeviceWindow::useOffscreenVideo();
     // The software renderer draws on this thread alone, so that the leak
     // check at exit meets no renderer threads.
     setenv("LP_NUM_THREADS", "0", 0);

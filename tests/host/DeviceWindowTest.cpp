@@ -6,7 +6,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,7 @@ class DeviceWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Real GL without a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        host::DeviceWindow::useOffscreenVideo();
         std::string reason;
         ASSERT_TRUE(host::DeviceWindow::open(reason)) << reason;
         surface_ = host::DeviceWindow::createSurface();

@@ -57,6 +57,7 @@ TEST(DisplayTest, CanvasHasTheFixedSizeUntilToldOtherwise) {
 class GameCanvasTest : public glorp_test::SurfaceFixture {
 protected:
     void SetUp() override {
+        host::DeviceWindow::useOffscreenVideo();
         std::string reason;
         ASSERT_TRUE(host::DeviceWindow::open(reason)) << reason;
     }

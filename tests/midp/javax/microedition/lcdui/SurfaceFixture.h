@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -26,7 +25,7 @@ protected:
 
     void SetUp() override {
         // Real GL without a display.
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        host::DeviceWindow::useOffscreenVideo();
         std::string reason;
         ASSERT_TRUE(host::DeviceWindow::open(reason)) << reason;
         graphics = new Graphics(nullptr, WIDTH, HEIGHT, 24, true, nullptr);

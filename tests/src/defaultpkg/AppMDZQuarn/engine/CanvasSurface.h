@@ -13,7 +13,7 @@
 
 // Frames paint with real GL; without a display the context is offscreen.
 inline void openOffscreenSurface() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    host::DeviceWindow::useOffscreenVideo();
     // The software renderer draws on this thread alone, so that the leak
     // check at exit meets no renderer threads.
     setenv("LP_NUM_THREADS", "0", 0);
