@@ -2,7 +2,6 @@
 # Drives the window check program in a virtual X display, as a person would:
 # touches, a drag that leaves the window, a resize, focus lost and regained,
 # and an ending by signal. Fails when an expected call does not arrive.
-# First, without any display, the program must say so and fail.
 #
 # usage: drive-window.sh WINDOW-CHECK WINDOW-PICTURE PICTURES
 set -eu
@@ -17,14 +16,6 @@ prepare_run
 # window's shape differs from the canvas's.
 CANVAS=203040
 BAR=000000
-
-status=0
-env -u DISPLAY SDL_VIDEODRIVER=x11 "$app" >"$work/nodisplay" 2>&1 || status=$?
-if [ "$status" -eq 0 ] || [ "$(grep -c 'no display' "$work/nodisplay")" -ne 1 ]; then
-    echo "$check: without a display, status $status and:"
-    cat "$work/nodisplay"
-    exit 1
-fi
 
 start_virtual_display 2048x1536
 start_program "$app"

@@ -3,146 +3,65 @@
 # it must say so in one line and fail at once, never run on unseen; started
 # with standard streams closed it must still show its window, with each
 # closed stream open on /dev/null, and end cleanly.
+#
+# usage: no-display.sh GAME WINDOW-PICTURE PICTURES
 set -eu
+. "$(dirname "$0")/virtual-display.sh"
+check="careless launches"
 game="$1"
-work=$(mktemp -d)
-xvfb=""
-game_pid=""
-failures=0
+window_picture="$2"
+pictures="$3"
+prepare_run
 
-# Deadlines, not waits: a sanitized game on a slow machine stays well inside
-# them, and a good run takes a few seconds a case.
-EXIT_DEADLINE_SECONDS=60
-SHOW_DEADLINE_SECONDS=120
-
-cleanup() {
-    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# An ended child stays a zombie until it is waited for, and a zombie still
-# answers kill -0.
-is_running() {
-    case "$(cat "/proc/$1/stat" 2>/dev/null)" in
-    "" | *") Z "*) return 1 ;;
-    esac
-}
-
-# True once process $1 has ended, false if it is still running after $2
-# seconds.
-ends_within() {
-    tenths=$(($2 * 10))
-    while is_running "$1"; do
-        [ "$tenths" -gt 0 ] || return 1
-        tenths=$((tenths - 1))
-        sleep 0.1
-    done
-}
-
-failed() {
-    echo "FAIL $1"
-    if [ -s "$work/log" ]; then
-        echo "--- the game said:"
-        cat "$work/log"
-    fi
-    failures=$((failures + 1))
-}
-
-# Waits for the game in hand, ended or told to end, and sets $status.
-collect_game() {
-    status=0
-    wait "$game_pid" || status=$?
-    game_pid=""
-}
-
-kill_game() {
-    kill -KILL "$game_pid" 2>/dev/null || true
-    collect_game
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-tenths=$((SHOW_DEADLINE_SECONDS * 10))
-while [ ! -s "$work/display" ] && [ "$tenths" -gt 0 ]; do
-    tenths=$((tenths - 1))
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "no virtual display"; exit 1; }
-live=":$(cat "$work/display")"
+start_virtual_display 1024x768
+live="$DISPLAY"
 # A display that no server holds: high numbers are left alone by the
-# virtual displays of other tests, which take the lowest free one.
+# virtual displays of other checks, which take the lowest free one.
 dead=900
 while [ -e "/tmp/.X11-unix/X$dead" ] || [ -e "/tmp/.X$dead-lock" ]; do dead=$((dead + 1)); done
 mkdir "$work/data"
 
-# Case name, the one line the game must say, then the environment it starts
-# in beyond a clean one.
+# without_display CASE LINE [VARIABLE=VALUE...]: the game, started in a clean
+# environment but for the variables given, must end with a failure and
+# exactly the one line.
 without_display() {
     name="$1"
     expected="$2"
     shift 2
-    : >"$work/log"
-    # A sanitized game's leak checker tells of the leaks it was told to
-    # pass over; that is its line, not the game's.
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/data" \
-        LSAN_OPTIONS="${LSAN_OPTIONS:-}:print_suppressions=0" "$@" "$game" >"$work/log" 2>&1 &
-    game_pid=$!
-    if ! ends_within "$game_pid" "$EXIT_DEADLINE_SECONDS"; then
-        kill_game
-        failed "$name: still running unseen after $EXIT_DEADLINE_SECONDS s"
-        return
-    fi
-    collect_game
+    # A sanitized game's leak check tells of the leaks it was told to pass
+    # over; that is its line, not the game's.
+    start_program env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME="$work/data" \
+        LSAN_OPTIONS="${LSAN_OPTIONS:-}:print_suppressions=0" "$@" "$game"
+    await end "the game to end with $name" program_ended
+    status=0
+    wait "$app_pid" || status=$?
+    app_pid=""
     said=$(cat "$work/log")
-    if [ "$status" -ne 1 ] || [ "$said" != "$expected" ]; then
-        failed "$name: exit status $status; wanted 1 and no line but: $expected"
-        return
-    fi
+    [ "$status" -eq 1 ] && [ "$said" = "$expected" ] ||
+        fail "$name: exit status $status; wanted 1 and no line but: $expected"
     echo "ok   $name"
 }
 
-# Case name, then the standard descriptors closed at the start.
+# with_streams_closed CASE DESCRIPTOR...: the game, started with those
+# standard descriptors closed, shows its window with each of them open on
+# /dev/null, and ends well on a signal.
 with_streams_closed() {
     name="$1"
     shift
     closings=""
     for descriptor; do closings="$closings $descriptor>&-"; done
-    : >"$work/log"
-    eval "DISPLAY=\"\$live\" XDG_DATA_HOME=\"\$work/data\" \"\$game\" >\"\$work/log\" 2>&1 $closings &"
-    game_pid=$!
-    window=""
-    tenths=$((SHOW_DEADLINE_SECONDS * 10))
-    while [ -z "$window" ] && [ "$tenths" -gt 0 ] && is_running "$game_pid"; do
-        window=$(DISPLAY="$live" xdotool search --onlyvisible --name '^Glorpland 2$' 2>/dev/null | head -1) || true
-        tenths=$((tenths - 1))
-        [ -n "$window" ] || sleep 0.1
-    done
-    if [ -z "$window" ]; then
-        kill_game
-        failed "$name: no window titled Glorpland 2"
-        return
-    fi
+    # The closings come last, so that they close what the log redirection
+    # opened too.
+    eval "env DISPLAY=\"\$live\" XDG_DATA_HOME=\"\$work/data\" \"\$game\" >\"\$work/log\" 2>&1 $closings &"
+    app_pid=$!
+    await_window "Glorpland 2"
     for descriptor; do
-        target=$(readlink "/proc/$game_pid/fd/$descriptor" || echo "nothing")
-        if [ "$target" != /dev/null ]; then
-            kill_game
-            failed "$name: descriptor $descriptor is open on $target, not /dev/null"
-            return
-        fi
+        target=$(readlink "/proc/$app_pid/fd/$descriptor" || echo "nothing")
+        [ "$target" = /dev/null ] || fail "$name: descriptor $descriptor is open on $target, not /dev/null"
     done
-    kill -TERM "$game_pid"
-    if ! ends_within "$game_pid" "$EXIT_DEADLINE_SECONDS"; then
-        kill_game
-        failed "$name: still running $EXIT_DEADLINE_SECONDS s after SIGTERM"
-        return
-    fi
-    collect_game
-    if [ "$status" -ne 0 ]; then
-        failed "$name: exit status $status after SIGTERM"
-        return
-    fi
+    kill -TERM "$app_pid"
+    await_clean_exit "after SIGTERM with $name"
+    window=""
     echo "ok   $name"
 }
 
@@ -165,5 +84,4 @@ with_streams_closed "stdout closed"     1
 with_streams_closed "stderr closed"     2
 with_streams_closed "all three closed"  0 1 2
 
-[ "$failures" -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
-echo "careless launches: passed"
+echo "$check: passed"

@@ -1,8 +1,7 @@
 #!/bin/sh
 # Starts the real game in a virtual X display as a new player would, with no
 # saved data, waits for its main menu, touches it, closes the window and
-# checks that the game ended well. First, without any display, the game must
-# say so in one line and fail.
+# checks that the game ended well.
 #
 # usage: play-game.sh GAME CLOSE-WINDOW WINDOW-PICTURE PICTURES
 set -eu
@@ -14,14 +13,6 @@ close_window="$2"
 window_picture="$3"
 pictures="$4"
 prepare_run
-
-status=0
-env -u DISPLAY SDL_VIDEODRIVER=x11 XDG_DATA_HOME="$work" "$game" >"$work/nodisplay" 2>&1 || status=$?
-if [ "$status" -eq 0 ] || [ "$(grep -c '^glorpland: no display' "$work/nodisplay")" -ne 1 ]; then
-    echo "$check: without a display, status $status and:"
-    cat "$work/nodisplay"
-    exit 1
-fi
 
 start_virtual_display 1280x1024
 mkdir "$work/data"
