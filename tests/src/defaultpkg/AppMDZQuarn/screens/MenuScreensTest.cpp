@@ -1,5 +1,7 @@
 #include "MenuScreenFixture.h"
 
+#include <regex>
+
 namespace {
 
 using glorp_test::MenuScreenFixture;
@@ -65,6 +67,22 @@ protected:
 };
 
 // Every timed screen moves on only once its time is strictly past.
+// A desktop game played with the mouse: every text that asks for a press and
+// a lift calls it a click, so the tutorial, the help and the keepers agree.
+TEST_F(MenuScreens, EveryTextCallsThePlayersPressAClick) {
+    const std::regex otherVerb(R"(\b(tap|taps|tapped|tapping|touch|touches|touching)\b)", std::regex::icase);
+    int clicks = 0;
+    for (int id = 0; id < Game::_loadedStrings->length; ++id) {
+        if (Game::_loadedStrings[id] == nullptr) continue;
+        std::string text;
+        for (int i = 0; i < Game::_loadedStrings[id]->length(); ++i)
+            text += char(Game::_loadedStrings[id]->charAt(i) & 0x7F);
+        EXPECT_FALSE(std::regex_search(text, otherVerb)) << "string " << id << ": " << text;
+        if (std::regex_search(text, std::regex(R"(\bclick)", std::regex::icase))) ++clicks;
+    }
+    EXPECT_GT(clicks, 0);
+}
+
 TEST_F(MenuScreens, TimedScreensPostDoneOnlyAfterTheirTime) {
     struct Case {
         int state, ms;
