@@ -262,11 +262,10 @@ void GameViewport::drawRoomMapGrid(Graphics g, int bx, int by, int col, int row)
     int y = by + row * CELL_PIXELS;
     if (!isOnScreenBand(x, y)) return;
     int code = roomCode(col, row);
-    auto inRing = [](int c) { return c >= FLOOR && c <= LAST_INNER_RING; };
     if (code == FLOOR) {
         g->drawOutfit(OutfitNames::FILLER_FLOOR, x, y, 0);
-        if (inRing(roomCode(col - 1, row)) && inRing(roomCode(col + 1, row)) &&
-            inRing(roomCode(col, row - 1)) && inRing(roomCode(col, row + 1)))
+        if (isWalk(roomCode(col - 1, row)) && isWalk(roomCode(col + 1, row)) &&
+            isWalk(roomCode(col, row - 1)) && isWalk(roomCode(col, row + 1)))
             g->drawOutfit(OutfitNames::BLOCKED_CELL, x + HALF_CELL_PIXELS, y + FOOT_DY, blocked::FERN);
         return;
     }
@@ -298,6 +297,21 @@ void GameViewport::drawRoomMapNearAndFarWalls(Graphics g, int bx, int by, int co
                                                                         : farWall::LANTERN);
         break;
     }
+    // The half of a pillar's cell away from the pillar is covered by the far
+    // wall beside it or by the side wall that comes up to it. Where the dark
+    // reaches down between two walks and ends in the pillar, floor lies on
+    // that side too, and the pillar's cell carries the far wall on; where it
+    // ends in two pillars, the wall between them is the left one's.
+    case outer::INNER_CORNER_DOWN_LEFT: {
+        int right = roomCode(col + 1, row);
+        if (isFloor(right) || right == outer::INNER_CORNER_DOWN_RIGHT)
+            g->drawOutfit(OutfitNames::WALL_TOP, x + CELL_PIXELS, y + FOOT_DY, farWall::PLAIN_BAY);
+        break;
+    }
+    case outer::INNER_CORNER_DOWN_RIGHT:
+        if (isFloor(roomCode(col - 1, row)))
+            g->drawOutfit(OutfitNames::WALL_TOP, x, y + FOOT_DY, farWall::PLAIN_BAY);
+        break;
     default:
         break;
     }

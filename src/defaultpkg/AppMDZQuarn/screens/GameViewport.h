@@ -42,6 +42,10 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
         if (col < 0 || col >= ROOM_MAP_COLUMNS || row < 0 || row >= ROOM_MAP_ROWS) return 0;
         return roomMap[col][row];
     }
+    // The walk round the beds: the inner ring and the filler between beds.
+    static bool isWalk(int code) { return code >= FLOOR && code <= LAST_INNER_RING; }
+    // Where the floor shows: a bed or the walk.
+    static bool isFloor(int code) { return code > 0 || isWalk(code); }
 
     static void paintViewport(int shade);
     static void easeCamera();

@@ -76,6 +76,37 @@ TEST_P(EveryKindAndBand, EndsInSuccessWhenPlayedWell) {
 
 INSTANTIATE_TEST_SUITE_P(Buildings, EveryKindAndBand, testing::Range(0, 15));
 
+// What the help and the README promise: drawing starts him, the finger still
+// down, in the first maze and in each one he walks into.
+TEST_F(RobotTest, GlorpSetsOffAsSoonAsTheFirstCellIsDrawn) {
+    constexpr int SET_OFF_MS = 150; // he is walking a few ticks after the drag
+    startBuilding(11, 1, 2);
+    for (int maze = 0; maze < 2; ++maze) {
+        int level = Game::currentRoomLevel;
+        ASSERT_TRUE(robot.waitFor([&] { return Game::gameTick >= 40 && RobotPlayer::heroResting(level); }));
+        auto corners = RobotPlayer::corners(RobotPlayer::solve(level));
+        ASSERT_GE(corners.size(), 2u);
+        int x = Game::sprite_x[level][0], y = Game::sprite_y[level][0];
+        robot.frame(1, RobotPlayer::screenX(level, corners[0].first),
+                    RobotPlayer::screenY(level, corners[0].second));
+        int pressedAt = Game::gameClock->_time;
+        int heldX = RobotPlayer::screenX(level, corners[1].first);
+        int heldY = RobotPlayer::screenY(level, corners[1].second);
+        robot.frame(2, heldX, heldY);
+        for (int t = 0; t < SET_OFF_MS / RobotPlayer::TICK_MS && Game::sprite_x[level][0] == x &&
+                        Game::sprite_y[level][0] == y;
+             ++t)
+            robot.frame(2, heldX, heldY);
+        EXPECT_TRUE(Game::sprite_x[level][0] != x || Game::sprite_y[level][0] != y)
+            << "maze " << maze << ": still after " << Game::gameClock->_time - pressedAt << " ms";
+        robot.frame(4, heldX, heldY);
+        if (maze == 1) break;
+        ASSERT_TRUE(robot.playMaze());
+        robot.tap(level + 1, Game::mazeStartCol[level + 1], Game::mazeStartRow[level + 1]);
+        ASSERT_TRUE(robot.waitFor([&] { return Game::currentRoomLevel == level + 1; }));
+    }
+}
+
 TEST_F(RobotTest, AWalkIntoACornerEndsInADeadEnd) {
     for (int type : {0, 1, 2}) {
         startBuilding(777 + type, type, 1);

@@ -1,5 +1,7 @@
 #include "MenuScreenFixture.h"
 
+#include <regex>
+
 namespace {
 
 using glorp_test::MenuScreenFixture;
@@ -65,6 +67,22 @@ protected:
 };
 
 // Every timed screen moves on only once its time is strictly past.
+// A desktop game played with the mouse: every text that asks for a press and
+// a lift calls it a click, so the tutorial, the help and the keepers agree.
+TEST_F(MenuScreens, EveryTextCallsThePlayersPressAClick) {
+    const std::regex otherVerb(R"(\b(tap|taps|tapped|tapping|touch|touches|touching)\b)", std::regex::icase);
+    int clicks = 0;
+    for (int id = 0; id < Game::_loadedStrings->length; ++id) {
+        if (Game::_loadedStrings[id] == nullptr) continue;
+        std::string text;
+        for (int i = 0; i < Game::_loadedStrings[id]->length(); ++i)
+            text += char(Game::_loadedStrings[id]->charAt(i) & 0x7F);
+        EXPECT_FALSE(std::regex_search(text, otherVerb)) << "string " << id << ": " << text;
+        if (std::regex_search(text, std::regex(R"(\bclick)", std::regex::icase))) ++clicks;
+    }
+    EXPECT_GT(clicks, 0);
+}
+
 TEST_F(MenuScreens, TimedScreensPostDoneOnlyAfterTheirTime) {
     struct Case {
         int state, ms;
@@ -418,6 +436,38 @@ TEST_F(MenuScreens, TheMainMenuFrameShrinksBackOntoItsItem) {
     Game::e_temp = UNTOUCHED;
     paintFrame();
     EXPECT_EQ(Game::e_temp, UNTOUCHED);
+}
+
+// An item that is not open yet shares the open items' bar, so its lettering
+// alone must say so: it sinks into the bar, where an open item's stands out.
+TEST_F(MenuScreens, AnItemNotOpenYetIsLetteredIntoItsBar) {
+    using defaultpkg::List;
+    const int types[] = {List::ACTIVE, List::INACTIVE_OTHER, List::ACTIVE};
+    for (int i = 0; i < 3; ++i)
+        Game::_lists[Game::MAIN_MENU_LIST]->addItem(i, types[i], 1 + i, str(u"Rankings"));
+    Game::_lists[Game::MAIN_MENU_LIST]->setSelectedItem(-1);
+    enterState(Game::MAIN_MENU_LIST, 1000);
+    at(900);
+    paintFrame();
+    paintFrame();
+    int item = Game::elementHeight(Game::listItemElements[Game::MAIN_MENU_LAYOUT][Game::ITEM_SLOT]);
+    auto lettering = [&](int i) {
+        int top = Game::listItemsOffset + i * item;
+        int low = 255, high = 0;
+        for (int y = top + 22; y < top + 40; ++y)
+            for (int x = 440; x < 584; ++x) {
+                uint32_t p = pixel(x, y);
+                int grey = (int((p >> 16) & 0xFF) * 3 + int((p >> 8) & 0xFF) * 6 + int(p & 0xFF)) / 10;
+                low = std::min(low, grey);
+                high = std::max(high, grey);
+            }
+        return high - low;
+    };
+    savePicture("main-menu-item-not-open");
+    EXPECT_GT(lettering(0), 150);
+    EXPECT_GT(lettering(2), 150);
+    EXPECT_LT(lettering(1), lettering(0) / 2) << "open " << lettering(0) << ", not open " << lettering(1);
+    Game::_lists[Game::MAIN_MENU_LIST]->clear();
 }
 
 // The items stand centred unless that would put them under the game's
