@@ -103,11 +103,6 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     // Sprites, back to front.
     static constexpr int ORDER_LENGTH = 588;
     static constexpr int SPRITE_BAND = 53;
-    static constexpr int INACTIVE = 2;
-    static constexpr int SIDEKICK_SLOT = 1;
-    static constexpr int FIRST_CHASER = 2;
-    static constexpr int FIRST_CIVILIAN = 18;
-    static constexpr int FIRST_STATIC = 34;
     // The sleeping seedlings keep their jar's colour.
     static constexpr int FIRST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP;
     static constexpr int LAST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP_LEFT;
