@@ -157,7 +157,7 @@ void FlowRules::startBuilding() {
     building_lastSelectedDifficulty = building_difficulty[selectedPage];
     comment_characterPrimary = selectedPage;
     setCommentCharacter(selectedPage);
-    playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
 }
 
 void FlowRules::pauseGame() {
@@ -166,7 +166,7 @@ void FlowRules::pauseGame() {
     _nextMusic = NOT_PLAYED;
     SoundMusic::fadeOutMusic(SoundMusic::MUSIC_FADE_OUT_MS);
     paintGameStateFade = false;
-    playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
 }
 
 void FlowRules::afterBuilding() {
@@ -310,7 +310,7 @@ void FlowRules::operation(int op) {
         gameClock->start();
         gameState = RUNNING_GAME;
         shouldStartGameMusic = true;
-        playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+        playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
         break;
     case Operation::STOP_GAME_CLOCK:
         gameClock->stop();
@@ -369,7 +369,7 @@ void FlowRules::operation(int op) {
         shouldStartMenuMusic = true;
         break;
     case Operation::CLICK:
-        playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+        playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
         break;
     case Operation::FIRST_PAGE:
         selectedPage = 0;
