@@ -35,8 +35,6 @@ struct FlowRules : KeyInput,
     static constexpr int PREDICATE_NUMBER = 0x7F;
     static constexpr int DIFFICULTY_PUFF_DELAY_MS = 300;
     static constexpr int OUTRO_MS = 3000;
-    static constexpr int FIRST_GAME_MUSIC = 49;
-    static constexpr int GAME_MUSIC_COUNT = 6;
 
     static bool predicate(int p);
     static void operation(int op);
