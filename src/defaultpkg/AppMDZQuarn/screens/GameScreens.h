@@ -26,7 +26,7 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
     static constexpr int LIKED_MS = 2000;
     static constexpr int LEVEL_LIST_FONT = 0;
 
-    static int inGameTheme() { return gameState != 0 ? IN_GAME : MENU; }
+    static int inGameTheme() { return gameState != NO_GAME ? IN_GAME : MENU; }
 
     static void paintBackground(int theme, int shade);
     static void paintScreen_Game(int theme, int shade) { paintScreen_Game(theme, nullptr, shade); }

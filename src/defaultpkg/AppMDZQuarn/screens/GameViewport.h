@@ -18,7 +18,6 @@ namespace defaultpkg::quarn {
 // the paths, the sprites, the pipe, the effects and the time meter, and the
 // camera that frames the maze in play with those that follow it.
 struct GameViewport : Shade, Scratch {
-    static constexpr int GAME_PAUSED = 2;
     static constexpr int CAMERA_REACH_CELLS = 80; // from this far the camera does not move
     static constexpr int CAMERA_WEIGHT_SCALE = 1000;
     static constexpr int FRAMED_MARGIN = 108; // the maze in play keeps its group while this far inside
