@@ -10,7 +10,7 @@ namespace {
 
 int commandIn(int slot, int alternative) {
     int command = StateMachine::_currentCommands[slot];
-    return command == Softkeys::NO_COMMAND ? StateMachine::_currentCommands[alternative] : command;
+    return command == CCommands::NONE ? StateMachine::_currentCommands[alternative] : command;
 }
 
 int slotY(int i) {
@@ -27,7 +27,7 @@ int Softkeys::secondaryCommand() {
 }
 
 Reference<String> Softkeys::commandLabel(int command) {
-    if (command == NO_COMMAND) return nullptr;
+    if (command == CCommands::NONE) return nullptr;
     if (command >= FIRST_PLATFORM_COMMAND)
         return Application::_platformStrings[command - FIRST_PLATFORM_COMMAND];
     int id = StateFlow::readDatabase(CTables::COMMANDS, command, LABEL_FIELD);
@@ -48,7 +48,7 @@ int64_t Softkeys::softkeyZone(int i, Reference<String> label) {
 }
 
 void Softkeys::postSoftkey(int pointerResult, int command, bool inactive) {
-    if ((pointerResult & ACTIVATE) && !inactive && command != NO_COMMAND)
+    if ((pointerResult & ACTIVATE) && !inactive && command != CCommands::NONE)
         StateMachine::_lastTrigger = command;
 }
 

@@ -14,7 +14,6 @@ namespace defaultpkg::quarn {
 // top: which commands the current state offers, their labels, the bars that
 // slide in with each state, and where a touch on them posts its command.
 struct Softkeys : Elements {
-    static constexpr int NO_COMMAND = -128;
     static constexpr int FIRST_PLATFORM_COMMAND = 55;
     static constexpr int LABEL_FIELD = 1;
     enum Slot : int { PRIMARY = 0, SECONDARY = 1, SECONDARY_ALTERNATIVE = 2, PRIMARY_ALTERNATIVE = 4 };
