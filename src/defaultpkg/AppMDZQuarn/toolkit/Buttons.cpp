@@ -107,7 +107,7 @@ bool Buttons::paintButton(int theme, int64_t rect, int command, Reference<String
         font = pressed ? Fonts::SYSTEM_FONT_WHITE : Fonts::SYSTEM_FONT_BLACK;
     else
         font = pressed ? PRESSED_BUTTON_FONT : BUTTON_FONT;
-    g.drawStringInElement(font, label, Softkeys::CENTRED);
+    g.drawStringInElement(font, label, ANCHOR_CENTRE);
     if (!(u & ACTIVATE)) return false;
     if (_applicationSuperState != SUSPENDED) _lastTrigger = command;
     return true;

@@ -59,7 +59,7 @@ void Softkeys::drawSoftkeyBar(int i, Reference<String> label, bool pressed, int 
     int tw = StringDrawing::stringWidth(SOFTKEY_FONT, label);
     Frames::drawDecoratedBackground2(tw, pressed ? SOFTKEY_PRESSED_INDEX : 0, false, i);
     StringDrawing::_drawString(Application::graphics, SOFTKEY_FONT, label, g.getElementWidth() >> 1,
-                               g.getElementHeight() >> 1, CENTRED);
+                               g.getElementHeight() >> 1, ANCHOR_CENTRE);
 }
 
 void Softkeys::paintTitleBarByTheme(Reference<String> title, int theme, int yOffset) {
@@ -72,7 +72,7 @@ void Softkeys::drawTitleBar(int theme, Reference<String> title) {
     CirrowGraphics& g = *Application::graphics;
     int font = theme == Frames::PLATE_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
     FormattedString::drawMultiLineString(Application::graphics, 0, 0, g.getElementWidth(),
-                                         g.getElementHeight(), font, title, CENTRED);
+                                         g.getElementHeight(), font, title, ANCHOR_CENTRE);
 }
 
 } // namespace defaultpkg::quarn

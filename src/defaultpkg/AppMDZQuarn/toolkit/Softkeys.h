@@ -27,7 +27,6 @@ struct Softkeys : Elements {
     static constexpr int LABEL_MARGIN = 70; // the touch zone around a label; the bar is 5 px wider
     static constexpr int SOFTKEY_FONT = FontNames::BUTTON;
     static constexpr int SOFTKEY_PRESSED_INDEX = OutfitNames::BAR_BUTTON_PRESSED - OutfitNames::BAR_BUTTON;
-    static constexpr int CENTRED = 3;
     static constexpr int SLIDE_TIME = 200;
     static constexpr int SOFTKEY_SLIDE_DISTANCE = 92;
     static constexpr int SETTLED_DY = -100;
