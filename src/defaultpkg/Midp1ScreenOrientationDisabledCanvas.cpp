@@ -10,8 +10,8 @@ using Game = AppMDZQuarn;
 
 namespace {
 
-constexpr int NOTICE_BEFORE_START = 0xFFFFFF;
-constexpr int NOTICE_AFTER_START = 0x000000;
+constexpr int NOTICE_BEFORE_START = CirrowGraphics::WHITE;
+constexpr int NOTICE_AFTER_START = CirrowGraphics::BLACK;
 constexpr int LANDSCAPE_NOT_SUPPORTED = 5;
 
 } // namespace

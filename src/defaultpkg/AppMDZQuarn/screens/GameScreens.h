@@ -20,7 +20,6 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
         START_UP_3 = 11,
         START_UP_4 = 12,
     };
-    static constexpr int BLACK = 0x000000;
     static constexpr int SUCCESS_TAP_AFTER_MS = 500;
     static constexpr int SUCCESS_WAIT_MS = 10000;
     static constexpr int LIKED_MS = 2000;
