@@ -119,9 +119,9 @@ void RankChart::paintChart(Graphics g, int x, int y, int w, int h, int time, boo
 }
 
 void RankChart::paintRank(Graphics g, int x0, int x1, int y, int h, Tops newer, Tops older) {
-    fillArea(g, ORANGE, x0, older.orange, x1, newer.orange, older.blue, newer.blue);
-    fillArea(g, GREEN, x0, older.green, x1, newer.green, y + h, y + h);
-    fillArea(g, BLUE, x0, older.blue, x1, newer.blue, older.green, newer.green);
+    fillArea(g, ORANGE_BUILDING_COLOUR, x0, older.orange, x1, newer.orange, older.blue, newer.blue);
+    fillArea(g, GREEN_BUILDING_COLOUR, x0, older.green, x1, newer.green, y + h, y + h);
+    fillArea(g, BLUE_BUILDING_COLOUR, x0, older.blue, x1, newer.blue, older.green, newer.green);
 }
 
 // The quadrilateral between an upper edge (x0, y1)-(x1, y2) and a lower one
