@@ -19,7 +19,6 @@ constexpr int DEVICE_CHANNELS = 2;
 constexpr int DEVICE_FRAMES = 1024;
 // How often the main run loop hands back played buffers.
 constexpr int64_t POLL_NANOSECONDS = 5'000'000;
-constexpr int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
 bool silent = false;
 
 // The sound library reports each step of a failed probe on standard error.

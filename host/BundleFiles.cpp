@@ -1,5 +1,7 @@
 #include "BundleFiles.h"
 
+#include "RunLoopClock.h"
+
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +18,6 @@ constexpr const char* BUNDLE_FOLDER = "bundle";
 constexpr int CHECKSUM_DIGITS = 8;
 // More than any file the game could read whole.
 constexpr std::size_t MAX_LENGTH_DIGITS = 15;
-constexpr int64_t NANOSECONDS_PER_SECOND = 1000000000;
 
 std::string besideExecutable() {
     std::error_code error;

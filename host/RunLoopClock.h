@@ -5,6 +5,8 @@
 
 namespace host {
 
+inline constexpr int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
+
 // A moment that never comes: waiting for it waits for outside events only.
 inline constexpr int64_t NEVER = INT64_MAX;
 

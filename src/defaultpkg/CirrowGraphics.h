@@ -35,6 +35,7 @@ public:
     static constexpr int CANVAS_WIDTH = 1024;
     static constexpr int CANVAS_HEIGHT = 768;
     static constexpr int WHITE = 0xFFFFFF;
+    static constexpr int BLACK = 0x000000;
 
     enum ClipMode : int { CLIP_INTERSECT = 0, CLIP_TO_ELEMENT = 1, CLIP_MOVE_ENCLOSING = 2 };
 

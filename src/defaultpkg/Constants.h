@@ -57,9 +57,9 @@ struct CTables {
     static constexpr int CUSTOM_RESOURCE_GROUPS = 9;
 };
 
+// COUNT comes from the names file with the names, one past the highest.
 struct CSounds : SoundNames {
     GLORP_FLAG_ONLY_INITIALIZER()
-    static constexpr int COUNT = 55;
 };
 
 struct CStrings : StringNames {

@@ -62,7 +62,7 @@ int List::getSelectedItem() {
 int List::getCommand(int id) {
     for (Reference<ListItem> item = _first; item; item = item->_next)
         if (item->_id == id) return unsignedCommand(*item);
-    return NO_COMMAND;
+    return CCommands::NONE;
 }
 
 bool List::_containsCommand(int command) {
@@ -98,7 +98,7 @@ int List::getVisiblePixels() {
 
 int List::_getPrimaryCommand() {
     Reference<ListItem> selected = _getSelectedItemObject();
-    return selected && selected->_type == ACTIVE ? _selectCommand : NO_COMMAND;
+    return selected && selected->_type == ACTIVE ? _selectCommand : CCommands::NONE;
 }
 
 List::Reference<List::ListItem> List::_getSelectedItemObject() {

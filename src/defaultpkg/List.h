@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultpkg/Constants.h"
 #include "defaultpkg/Scrollable.h"
 
 namespace defaultpkg {
@@ -15,7 +16,6 @@ public:
     GLORP_TYPE_RULE(java::lang::TypeRule<LIST_CLASS_ID, Scrollable>)
     GLORP_FLAG_ONLY_INITIALIZER()
 
-    static constexpr int NO_COMMAND = -128;
     static constexpr int NONE = -1;
     static constexpr int KEEP_SELECTION = 4; // bit of the state's softkey layout
     enum ItemType : int { ACTIVE = 0, INACTIVE = 1, INACTIVE_OTHER = 2, HIDDEN = 3 };

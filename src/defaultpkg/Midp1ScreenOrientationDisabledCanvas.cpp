@@ -10,10 +10,9 @@ using Game = AppMDZQuarn;
 
 namespace {
 
-constexpr int NOTICE_BEFORE_START = 0xFFFFFF;
-constexpr int NOTICE_AFTER_START = 0x000000;
+constexpr int NOTICE_BEFORE_START = CirrowGraphics::WHITE;
+constexpr int NOTICE_AFTER_START = CirrowGraphics::BLACK;
 constexpr int LANDSCAPE_NOT_SUPPORTED = 5;
-constexpr int CENTRED_BOTH_WAYS = 3;
 
 } // namespace
 
@@ -58,7 +57,7 @@ void Midp1ScreenOrientationDisabledCanvas::paint(Reference<javax::microedition::
     facade->fillRect(0, 0, width, height);
     FormattedString::drawMultiLineString(
         facade, 0, 0, width, height, Game::_getPlatformFont(!Game::_platformInitialized),
-        Game::_getPlatformString(LANDSCAPE_NOT_SUPPORTED), CENTRED_BOTH_WAYS);
+        Game::_getPlatformString(LANDSCAPE_NOT_SUPPORTED), Game::ANCHOR_CENTRE);
     repaint();
 }
 

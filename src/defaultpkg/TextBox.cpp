@@ -77,7 +77,7 @@ bool TextBox::canScrollBackward() {
 }
 
 int TextBox::_getPrimaryCommand() {
-    return canScrollForward() || !isPageFull() ? _pageCommand : NO_COMMAND;
+    return canScrollForward() || !isPageFull() ? _pageCommand : CCommands::NONE;
 }
 
 // A reveal box without lines has nothing left to type.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "defaultpkg/Constants.h"
 #include "defaultpkg/FormattedString.h"
 #include "defaultpkg/Scrollable.h"
 
@@ -14,7 +15,6 @@ public:
 
     enum Type : int { TYPE_LINE = 0, TYPE_PIXEL = 1, TYPE_PAGE = 2 };
     enum Control : int { NO_CONTROL = 0, BACKWARD = 1, FORWARD = 4 };
-    static constexpr int NO_COMMAND = -128;
     static constexpr int REVEAL_MS = 30; // one character
     static constexpr int FULL_BOX_SCROLL_MS = 400;
     static constexpr int SHORTEST_SCROLL_MS = 100;

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int STATE_ROWS = 115, FIRST_JUNCTION = 115, INITIAL_STATE = 109;
-constexpr int COMMAND_ROWS = 64, STRING_ROWS = 327, OUTFIT_ROWS = 302, SOUND_ROWS = 55, CUSTOM_ROWS = 12;
+constexpr int COMMAND_ROWS = 64, STRING_ROWS = 327, OUTFIT_ROWS = 302, CUSTOM_ROWS = 12;
 constexpr int MASK_BITS = 40, MASK_BYTES = 5;
 constexpr int STRING_CHECK_GROUP = 1;
 constexpr int TEXT_BOXES = 6, MAX_TEXT_BOX_STRING = 255, MAX_TIMEOUT = 65535;
@@ -210,7 +210,7 @@ public:
                 transitionsTable(),
                 assignedTable("string groups", strings_, STRING_ROWS),
                 assignedTable("outfit groups", outfits_, OUTFIT_ROWS),
-                assignedTable("sound groups", sounds_, SOUND_ROWS),
+                assignedTable("sound groups", sounds_, soundRows()),
                 groupsTable(masks),
                 assignedTable("custom resource groups", customResources_, CUSTOM_ROWS)};
     }
@@ -233,6 +233,9 @@ private:
     std::map<int, Command> commands_;
     std::map<std::string, Group> groups_;
     Assignment strings_, outfits_, sounds_, customResources_;
+
+    // One row for every sound the names hold.
+    int soundRows() const { return names_.kind("sounds").count; }
 
     void collectNames(const toml::table& doc, const std::string& file) {
         if (const toml::table* js = doc["junction"].as_table())
@@ -263,7 +266,7 @@ private:
             for (const auto& [key, value] : *gs) readGroup(std::string(key.str()), value, file);
         readAssignment(doc, "strings", "strings", STRING_ROWS, strings_, file);
         readAssignment(doc, "outfits", "outfits", OUTFIT_ROWS, outfits_, file);
-        readAssignment(doc, "sounds", "sounds", SOUND_ROWS, sounds_, file);
+        readAssignment(doc, "sounds", "sounds", soundRows(), sounds_, file);
         if (const toml::node* node = doc.get("custom_resources")) readCustomResources(*node, file);
     }
 

@@ -9,11 +9,15 @@ namespace packer {
 
 namespace {
 
+// The sound table counts its sounds in one byte.
+constexpr int SOUND_LIMIT = 255;
+const std::string COUNT_NAME = "COUNT";
+
 // The kinds of ids, with the size of their number range in the game.
 const NameKind KINDS[] = {
     {"outfits", "OutfitNames", 302, {}, {}},
     {"strings", "StringNames", 327, {}, {}},
-    {"sounds", "SoundNames", 55, {}, {}},
+    {"sounds", "SoundNames", SOUND_LIMIT, {}, {}, true},
     {"fonts", "FontNames", 8, {}, {}},
     {"styles", "StyleNames", 128, {}, {}},
     // The screen flow's own numbers.
@@ -69,6 +73,8 @@ Names Names::parse(const std::string& text, const std::string& file) {
                 std::string entry = kind.table + "." + name;
                 std::optional<std::int64_t> id = value.value<std::int64_t>();
                 if (!isConstantName(name)) throw PackError(file, entry, "a name is capitals, digits and _");
+                if (kind.countedByNames && name == COUNT_NAME)
+                    throw PackError(file, entry, "COUNT is the count of the kind, which the build writes");
                 if (!id || *id < 0 || *id >= kind.count)
                     throw PackError(file, entry,
                                     "the id must be a number from 0 to " + std::to_string(kind.count - 1));
@@ -79,6 +85,7 @@ Names Names::parse(const std::string& text, const std::string& file) {
                 kind.byId[n] = name;
             }
         }
+        if (kind.countedByNames) kind.count = kind.byId.empty() ? 0 : kind.byId.rbegin()->first + 1;
         names.kinds_.push_back(std::move(kind));
     }
     for (const auto& [key, value] : doc) {
@@ -111,6 +118,8 @@ std::string Names::header() const {
         out << "\nstruct " << kind.className << " {\n";
         for (const auto& [id, name] : kind.byId)
             out << "    static constexpr int " << name << " = " << id << ";\n";
+        if (kind.countedByNames)
+            out << "    static constexpr int " << COUNT_NAME << " = " << kind.count << ";\n";
         out << "};\n";
     }
     out << "\n} // namespace defaultpkg\n";

@@ -15,6 +15,10 @@ struct NameKind {
     int count;             // ids run from 0 to count - 1
     std::map<std::string, int> ids;
     std::map<int, std::string> byId;
+    // The names file sets the count: one past the highest id named, below the
+    // limit that `count` holds until the file is read. The header gives it
+    // to the game as the class's COUNT.
+    bool countedByNames = false;
 };
 
 // The names file that the content and the constant classes share.

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int MAX_COLON_ENTRIES = 100;
 constexpr int MAX_EQUALS_ENTRIES = 64;
-constexpr int SOUND_COUNT = 55;
 constexpr int HEADER_BYTES_AUDIO = 3, HEADER_BYTES_DBMETA = 3, HEADER_BYTES_DB = 4;
 constexpr int MAX_TABLE_BYTES = 65535, MAX_ROWS = 65535, MAX_FIELDS = 255, MAX_WIDTH = 255;
 constexpr int MAX_GROUP = 127;
@@ -153,7 +152,9 @@ BundleFiles readSounds(const std::string& path, const Names& names) {
     BundleFiles files;
     ByteWriter audio;
     audio.zeros(HEADER_BYTES_AUDIO);
-    int count = sounds.empty() ? 0 : sounds.rbegin()->first + 1;
+    // One record for every sound the names hold, an absent one for a name
+    // without a sound of its own.
+    int count = names.kind("sounds").count;
     audio.u8(count);
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     for (int id = 0; id < count; ++id) {
@@ -172,7 +173,6 @@ BundleFiles readSounds(const std::string& path, const Names& names) {
         auto suffix = std::filesystem::path(s.source).extension().string();
         files["au" + std::to_string(id) + suffix] = Bytes(data.begin(), data.end());
     }
-    if (count > SOUND_COUNT) throw PackError(path, "sounds", "the game has 55 sounds");
     files["audio"] = audio.take();
     return files;
 }

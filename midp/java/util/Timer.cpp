@@ -10,7 +10,6 @@ using com::tallowmere::memory::Reference;
 
 namespace {
 
-constexpr int64_t NANOSECONDS_PER_SECOND = 1'000'000'000;
 // Periods in milliseconds are divided by these to give seconds: a poll every
 // fifth of a period, and a task due again nine tenths of a period after it
 // ran, so that a poll a little early still runs it.
@@ -21,7 +20,7 @@ constexpr int64_t DUE_DIVISOR = 1111;
 constexpr int64_t UNDELAYED_ONCE_POLL_NANOSECONDS = 1'000'000;
 
 int64_t dividedNanoseconds(long long milliseconds, int64_t divisor) {
-    __int128 nanoseconds = static_cast<__int128>(milliseconds) * NANOSECONDS_PER_SECOND / divisor;
+    __int128 nanoseconds = static_cast<__int128>(milliseconds) * host::NANOSECONDS_PER_SECOND / divisor;
     if (nanoseconds > INT64_MAX) return INT64_MAX;
     if (nanoseconds < INT64_MIN) return INT64_MIN;
     return static_cast<int64_t>(nanoseconds);

@@ -83,12 +83,19 @@ TEST_F(ContentTest, NamesAreDefinedOnceAndBecomeConstantClasses) {
     EXPECT_EQ(names.id("outfits", "ARROW", "f", "e"), 4);
     EXPECT_NE(names.header().find("struct OutfitNames {\n    static constexpr int ARROW = 4;"),
               std::string::npos);
-    EXPECT_NE(names.header().find("struct SoundNames {\n    static constexpr int CLICK = 23;"),
+    // The sounds end in their count, one past the highest id, for the game
+    // and the packer alike.
+    EXPECT_NE(names.header().find("struct SoundNames {\n    static constexpr int CLICK = 23;\n"
+                                  "    static constexpr int CLICK_AGAIN = 24;\n"
+                                  "    static constexpr int COUNT = 25;\n};"),
               std::string::npos);
+    EXPECT_EQ(names.kind("sounds").count, 25);
     const BrokenForm broken[] = {
         {"[outfits]\nA = 4\nB = 4\n", "outfits.B: id 4 is already A"},
         {"[outfits]\nA = 302\n", "outfits.A: the id must be a number from 0 to 301"},
         {"[styles]\nA = 128\n", "styles.A: the id must be a number from 0 to 127"},
+        {"[sounds]\nA = 255\n", "sounds.A: the id must be a number from 0 to 254"},
+        {"[sounds]\nCOUNT = 3\n", "sounds.COUNT: COUNT is the count of the kind, which the build writes"},
         {"[outfits]\nlower = 1\n", "outfits.lower: a name is capitals, digits and _"},
         {"[colours]\nA = 1\n", "colours: not a kind of id"},
     };

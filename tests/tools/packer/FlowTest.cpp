@@ -21,6 +21,8 @@ FIRST = 0
 LABEL = 300
 [fonts]
 A = 0
+[sounds]
+CLICK = 23
 [states]
 START = 109
 LOADING = 93
@@ -136,7 +138,8 @@ std::vector<std::int64_t> rowOf(const DatabaseTable& table, std::size_t row) {
 TEST_F(FlowTest, TheFlowBecomesTheTablesTheEngineReads) {
     std::vector<DatabaseTable> t = pack(FLOW);
     ASSERT_EQ(t.size(), 10u);
-    const std::size_t rows[] = {115, 64, 1, 2, 6, 327, 302, 55, 4, 12};
+    // The sound groups have a row for each sound the names hold.
+    const std::size_t rows[] = {115, 64, 1, 2, 6, 327, 302, 24, 4, 12};
     for (std::size_t i = 0; i < t.size(); ++i) {
         EXPECT_EQ(t[i].rows.size(), rows[i]) << t[i].entry;
         EXPECT_FALSE(t[i].game) << t[i].entry;

@@ -102,6 +102,8 @@ public:
     static void init(Graphics* graphics);
     static void sizeChanged();
 
+    // The vertex colour under which a texture shows in its own colours.
+    static constexpr uint32_t UNTINTED = 0xFFFFFFFF;
     void prepareBuffer(uint32_t mode, uint32_t texture, int floats, uint32_t color, bool blend,
                        bool vertexColors);
     void flush();

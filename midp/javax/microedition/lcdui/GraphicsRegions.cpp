@@ -13,7 +13,6 @@ using com::tallowmere::memory::Reference;
 
 namespace {
 
-constexpr uint32_t WHITE = 0xFFFFFFFF;
 constexpr uint32_t WHITE_RGB = 0x00FFFFFF;
 constexpr int ALPHA_SHIFT = 24;
 constexpr float SCALE_ONE = 4096.0f;
@@ -74,7 +73,7 @@ void Graphics::drawRegion(Reference<Image> image, int xSrc, int ySrc, int width,
                              {float(x + drawnWidth), float(y)},
                              {float(x), float(y + drawnHeight)},
                              {float(x + drawnWidth), float(y + drawnHeight)}};
-    prepareBuffer(GL_TRIANGLES, image->_texture, 12, WHITE, image->hasAlpha(), false);
+    prepareBuffer(GL_TRIANGLES, image->_texture, 12, UNTINTED, image->hasAlpha(), false);
     addRegionVertices(*image, xSrc, ySrc, width, height, transform, screen);
 }
 

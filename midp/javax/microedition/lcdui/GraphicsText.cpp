@@ -13,12 +13,6 @@ namespace javax::microedition::lcdui {
 using com::tallowmere::memory::ArrayReference;
 using com::tallowmere::memory::Reference;
 
-namespace {
-
-constexpr uint32_t WHITE = 0xFFFFFFFF;
-
-} // namespace
-
 void Graphics::drawString(Reference<java::lang::String> text, int x, int y, int anchor) {
     drawSubstring(text, 0, text->length(), x, y, anchor);
 }
@@ -64,7 +58,7 @@ void Graphics::drawText(const char16_t* units, int length, int x, int y, int anc
     glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameterx(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap);
-    prepareBuffer(GL_TRIANGLE_STRIP, texture, 8, WHITE, true, false);
+    prepareBuffer(GL_TRIANGLE_STRIP, texture, 8, UNTINTED, true, false);
     float right = float(left + width), bottom = float(top + height);
     float s = float(width) / float(texWidth), t = float(height) / float(texHeight);
     addTexturedVertex(float(left), float(top), 0, 0);

@@ -15,9 +15,6 @@ namespace {
 
 constexpr int NO_PAGE = -1;
 constexpr int UNSET = -1;
-constexpr int PAUSED = 2;
-constexpr int RUNNING_GAME = 1;
-constexpr int NO_GAME = 0;
 constexpr int DIFFICULTY_LEVELS = 5;
 constexpr int SUCCESS = 0;
 
@@ -101,7 +98,7 @@ bool FlowRules::predicate(int p) {
         holds = isFirstHelpMenu;
         break;
     case Predicate::GAME_NOT_PAUSED:
-        holds = gameState != PAUSED;
+        holds = gameState != GAME_PAUSED;
         break;
     case Predicate::OPTIONS_CHANGED:
         holds = isOptionsSaveRequired;
@@ -157,16 +154,16 @@ void FlowRules::startBuilding() {
     building_lastSelectedDifficulty = building_difficulty[selectedPage];
     comment_characterPrimary = selectedPage;
     setCommentCharacter(selectedPage);
-    playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
 }
 
 void FlowRules::pauseGame() {
     gameClock->pause();
-    gameState = PAUSED;
+    gameState = GAME_PAUSED;
     _nextMusic = NOT_PLAYED;
     SoundMusic::fadeOutMusic(SoundMusic::MUSIC_FADE_OUT_MS);
     paintGameStateFade = false;
-    playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+    playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
 }
 
 void FlowRules::afterBuilding() {
@@ -187,7 +184,7 @@ void FlowRules::afterBuilding() {
 }
 
 void FlowRules::restartBuilding() {
-    if (gameState == PAUSED) {
+    if (gameState == GAME_PAUSED) {
         gameClock->stop();
         gameState = NO_GAME;
     }
@@ -298,7 +295,7 @@ void FlowRules::operation(int op) {
         break;
     case Operation::START_GAME_CLOCK:
         gameClock->start();
-        gameState = RUNNING_GAME;
+        gameState = GAME_RUNNING;
         shouldStartGameMusic = true;
         lastInkSound = NOT_PLAYED;
         lastCivilianFreeSound = NOT_PLAYED;
@@ -308,9 +305,9 @@ void FlowRules::operation(int op) {
         break;
     case Operation::RESUME_GAME:
         gameClock->start();
-        gameState = RUNNING_GAME;
+        gameState = GAME_RUNNING;
         shouldStartGameMusic = true;
-        playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+        playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
         break;
     case Operation::STOP_GAME_CLOCK:
         gameClock->stop();
@@ -369,7 +366,7 @@ void FlowRules::operation(int op) {
         shouldStartMenuMusic = true;
         break;
     case Operation::CLICK:
-        playSoundEffect(CSounds::MENU_CLICK, MENU_CLICK_VOLUME);
+        playSoundEffect(CSounds::MENU_CLICK, AudioPlayer::FULL_VOLUME);
         break;
     case Operation::FIRST_PAGE:
         selectedPage = 0;

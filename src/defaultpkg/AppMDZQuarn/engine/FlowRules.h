@@ -33,11 +33,8 @@ struct FlowRules : KeyInput,
                    Splash {
     static constexpr int NEGATED = 0x80;
     static constexpr int PREDICATE_NUMBER = 0x7F;
-    static constexpr int MENU_CLICK_VOLUME = 100;
     static constexpr int DIFFICULTY_PUFF_DELAY_MS = 300;
     static constexpr int OUTRO_MS = 3000;
-    static constexpr int FIRST_GAME_MUSIC = 49;
-    static constexpr int GAME_MUSIC_COUNT = 6;
 
     static bool predicate(int p);
     static void operation(int op);

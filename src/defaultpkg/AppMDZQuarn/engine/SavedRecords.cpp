@@ -15,8 +15,7 @@ using javax::microedition::rms::RecordStore;
 namespace {
 
 constexpr int NO_DIFFICULTY = -1;
-constexpr int HARDEST_DIFFICULTY = 4;
-constexpr int LAST_BUILDING_KIND = 2;
+constexpr int HARDEST_DIFFICULTY = Buildings::BAND_COUNT - 1;
 constexpr int EMPTY_HISTORY = -1;
 constexpr int WORD_BYTES = 4;
 constexpr int UNUSED_LEVEL = -1;
@@ -116,7 +115,7 @@ void SavedRecords::describeOptions(RecordLayout& record) {
     record.flag(cheatsUsed);
     record.flag(easyMode);
     record.signedByte(building_lastSelectedDifficulty, NO_DIFFICULTY, HARDEST_DIFFICULTY);
-    record.signedByte(building_type, 0, LAST_BUILDING_KIND);
+    record.signedByte(building_type, GREEN_BUILDING, ORANGE_BUILDING);
     describePlayerRanks(record);
     record.flag(building_orangeBarHelpDisplayed);
     record.writtenOnly(_musicOn);
@@ -271,7 +270,7 @@ void SavedRecords::restoringPersistentDataFailed(Reference<String> name, int) {
         cheatsUsed = false;
         easyMode = false;
         building_lastSelectedDifficulty = 0;
-        building_type = 0;
+        building_type = GREEN_BUILDING;
         rankHistory_current = EMPTY_HISTORY;
         rankHistory_count = 0;
         rankHistoryTotalMax = 0;

@@ -13,6 +13,9 @@ struct Sound {
     static constexpr int NOT_PLAYED = -1;
     static constexpr int HALF_VOLUME_LEVEL = 1;
     static constexpr int FULL_VOLUME_LEVEL = 2;
+    // The game's tunes stand one after another among the sounds.
+    static constexpr int FIRST_GAME_MUSIC = CSounds::GAME_MUSIC_1;
+    static constexpr int GAME_MUSIC_COUNT = CSounds::GAME_MUSIC_6 - CSounds::GAME_MUSIC_1 + 1;
 
     static inline Reference<String> _AUDIO_RESOURCE_NAME;
     static inline int _currentMusic;

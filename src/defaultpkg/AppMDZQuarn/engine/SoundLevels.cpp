@@ -53,7 +53,7 @@ bool SoundLevels::acceptToggle() {
 }
 
 void SoundLevels::switchedOnSound() {
-    SoundEffects::playSoundEffect(CSounds::SWITCHED_ON, CONFIRMATION_VOLUME);
+    SoundEffects::playSoundEffect(CSounds::SWITCHED_ON, AudioPlayer::FULL_VOLUME);
 }
 
 void SoundLevels::hook_toggleMusic() {

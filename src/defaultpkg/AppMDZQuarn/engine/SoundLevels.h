@@ -14,7 +14,6 @@ struct SoundLevels : Sound, Application, Persistence, Widgets {
     static constexpr int TOGGLE_MUSIC = CCommands::MUSIC;
     static constexpr int TOGGLE_EFFECTS = CCommands::EFFECTS;
     static constexpr int TOGGLE_GUARD_MS = 500;
-    static constexpr int CONFIRMATION_VOLUME = 100;
 
     // The device's own music switch follows, and the music players pause
     // or resume where they are.

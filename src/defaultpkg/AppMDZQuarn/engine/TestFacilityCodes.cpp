@@ -24,7 +24,6 @@ constexpr int JUST_BELOW_UNLOCK = 10;
 constexpr int JUST_ABOVE_UNLOCK_PER_COLOUR = 2;
 constexpr int SMALL_GAIN = 100;
 constexpr int LARGE_STEP = 500;
-constexpr int CHARGE_SOUND_VOLUME = 100;
 constexpr int DIGIT_BITS = 4;
 
 } // namespace
@@ -113,7 +112,7 @@ void TestFacilityCodes::chargeSidekick() {
         Chasers::zorbit_chargeTargetTime = GameBasics::gameTime();
         break;
     }
-    SoundEffects::playSoundEffect(CSounds::MESSAGE_POP, CHARGE_SOUND_VOLUME);
+    SoundEffects::playSoundEffect(CSounds::MESSAGE_POP, AudioPlayer::FULL_VOLUME);
 }
 
 // Each game code beside what it does, so that a code cannot be accepted

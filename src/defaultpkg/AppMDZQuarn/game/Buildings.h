@@ -11,6 +11,10 @@ namespace defaultpkg::quarn {
 struct Buildings {
     enum Kind : int { GREEN_BUILDING = 0, BLUE_BUILDING = 1, ORANGE_BUILDING = 2 };
     static constexpr int KIND_COUNT = 3;
+    // Each kind's colour, as its rank shows in the results and on the chart.
+    static constexpr int GREEN_BUILDING_COLOUR = 0x77A31F;
+    static constexpr int BLUE_BUILDING_COLOUR = 0x3B839C;
+    static constexpr int ORANGE_BUILDING_COLOUR = 0xF38701;
     static constexpr int BAND_COUNT = 5;
     // Each count of buildings played stops here, so the three added up
     // never wrap.

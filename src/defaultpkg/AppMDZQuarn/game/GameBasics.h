@@ -2,18 +2,16 @@
 
 #include "defaultpkg/AppMDZQuarn/engine/Sine.h"
 #include "defaultpkg/AppMDZQuarn/game/Checkpoint.h"
+#include "defaultpkg/AppMDZQuarn/game/MazeGeometry.h"
 #include "defaultpkg/AppMDZQuarn/game/Play.h"
 
 #include <cstdint>
 
 namespace defaultpkg::quarn {
 
-// What every rule reads or draws: game time, chance, the sine lookup and
-// cell centres.
-struct GameBasics : Play, Checkpoint, Sine {
-    static constexpr int CELL = 0x36000;       // one 54-pixel cell, 12 fraction bits
-    static constexpr int HALF_CELL = CELL / 2; // 0x1B000
-    static constexpr int FIXED_SHIFT = 12;
+// What every rule reads or draws: game time, chance, the sine lookup, the
+// maze's geometry and cell centres.
+struct GameBasics : Play, Checkpoint, Sine, MazeGeometry {
     static constexpr int OFF_MAZE = INT32_MIN; // the position of a free slot
 
     // The game clock less the time that passed between storing a checkpoint
@@ -30,8 +28,8 @@ struct GameBasics : Play, Checkpoint, Sine {
     // A distance scaled by sin or cos, formed in 64 bits.
     static int scaleBy(int trig, int distance) { return static_cast<int>((int64_t(trig) * distance) >> 16); }
 
-    static int cellCentre(int cell) { return cell * CELL + HALF_CELL; }
-    static int cellOf(int position) { return position / CELL; }
+    static int cellCentre(int cell) { return cell * CELL_SIZE + HALF_CELL_SIZE; }
+    static int cellOf(int position) { return position / CELL_SIZE; }
 
     // The arctangent approximation used for facings, in 512ths of a turn,
     // y pointing down.

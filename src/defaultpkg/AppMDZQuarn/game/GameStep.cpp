@@ -19,8 +19,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-constexpr int GAME_MUSIC_FIRST = 49;
-
 // The threat time runs from 70 % of the base for a player without rank
 // down to 30 % at a rank total of RANK_SPAN.
 constexpr int SEVERAL_MAZES_EXTRA_PERCENT = 15;
@@ -173,7 +171,7 @@ void GameStep::doInitializationsBeforeLevelStart() {
 void GameStep::hook_initialize() {
     building_defaultType = -1;
     building_lastSelectedDifficulty = -1;
-    gameSound = GAME_MUSIC_FIRST;
+    gameSound = FIRST_GAME_MUSIC;
     currentLevel = -1;
     currentLevel_levelNumberInSet = -1;
     Layout::updateLayoutDependentValues();

@@ -18,9 +18,6 @@ namespace {
 constexpr int DEFAULT_BURST_SOUND = CSounds::MESSAGE_POP;
 constexpr int NO_SOUND = -1;
 constexpr int NO_BAND = -1;
-constexpr int GREEN_BAND = 0x77A31F;
-constexpr int BLUE_BAND = 0x3B839C;
-constexpr int ORANGE_BAND = 0xF38701;
 constexpr int BURST_FONT = 1;
 
 Reference<String> decimal(int value) {
@@ -148,7 +145,7 @@ void LevelEnd::tickLevelEndFloaters() {
         fxCoolMessageBurst_clear();
         addFilledLine(CStrings::CIVILIANS_LINE, NO_BAND, tokensCollected, roomTokenSum());
         addPraise(building_ratingCollect, CSounds::COLLECT_RATING_BASE);
-        launchWithRankChange(rankHistory_greenChange, GREEN_BAND);
+        launchWithRankChange(rankHistory_greenChange, GREEN_BUILDING_COLOUR);
         floaterState = FLOATERS_AFTER_CIVILIANS;
         return;
     }
@@ -164,7 +161,7 @@ void LevelEnd::tickLevelEndFloaters() {
                 addFilledLine(CStrings::SLOWER_LINE, NO_BAND, p - 100);
         }
         addPraise(building_ratingSpeed, CSounds::SPEED_RATING_BASE);
-        launchWithRankChange(rankHistory_blueChange, BLUE_BAND);
+        launchWithRankChange(rankHistory_blueChange, BLUE_BUILDING_COLOUR);
         floaterState = FLOATERS_AFTER_TIME;
         return;
     }
@@ -172,7 +169,7 @@ void LevelEnd::tickLevelEndFloaters() {
         fxCoolMessageBurst_clear();
         int percent = roomDifficultySum() * 100 / (mazeHighestDifficulty * 6);
         addFilledLine(CStrings::DIFFICULTY_LINE, NO_BAND, percent);
-        launchWithRankChange(rankHistory_orangeChange, ORANGE_BAND);
+        launchWithRankChange(rankHistory_orangeChange, ORANGE_BUILDING_COLOUR);
         floaterState = FLOATERS_AFTER_DIFFICULTY;
         return;
     }

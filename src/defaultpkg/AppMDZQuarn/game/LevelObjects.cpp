@@ -57,10 +57,10 @@ void LevelObjects::createLevelObjects(int level) {
             Civilians::civilian_initialize(level, col, row);
             break;
         case MazeGrid::BLOCK_V:
-            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_V, CENTRED, 0);
+            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_V, AT_CELL_CENTRE, 0);
             break;
         case MazeGrid::BLOCK_W:
-            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_W, CENTRED, 0);
+            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_W, AT_CELL_CENTRE, 0);
             break;
         case MazeGrid::START:
             if (level == 0) {
@@ -99,7 +99,7 @@ void LevelObjects::checkCorner(int level, int col, int row) {
     if (!enclosed) return;
     for (int piece : {top, left, right, bottom}) listForReset(piece);
     if (!hasDecoration(level, col, row))
-        staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_W, CENTRED, 0);
+        staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, DECORATION_W, AT_CELL_CENTRE, 0);
 }
 
 void LevelObjects::sprite_finalizeLevelSprites(int level) {
@@ -127,7 +127,8 @@ void LevelObjects::sprite_finalizeLevelSprites(int level) {
         if (!enclosed) continue;
         for (int piece : {top, left, right, bottom}) listForReset(piece);
         if (!hasDecoration(level, col, row))
-            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, currentLevel % 3, CENTRED, 0);
+            staticSprite_initialize(level, -1, col, row, OUTFIT_DECORATION, currentLevel % 3, AT_CELL_CENTRE,
+                                    0);
     }
     resetListed(level);
 

@@ -17,7 +17,7 @@ struct LevelObjects : SpriteMovement {
     };
     static constexpr int FENCE_SHIFT_ACROSS = 0x10 | 0x01; // half a cell up
     static constexpr int FENCE_SHIFT_CORNER = 0x10 | 0x04; // half a cell up and left
-    static constexpr int CENTRED = 3;
+    static constexpr int AT_CELL_CENTRE = 3;               // no shift flag: a decoration stands mid-cell
     static constexpr int FENCE_BIAS = 1;
 
     static void addFence_horizontal(int level, int col, int row, bool allowBorder);

@@ -9,6 +9,7 @@ struct MazeGeometry {
     static constexpr int FRACTION_BITS = 12;
     static constexpr int CELL_PIXELS = 54;
     static constexpr int CELL_SIZE = CELL_PIXELS << FRACTION_BITS;
+    static constexpr int HALF_CELL_SIZE = CELL_SIZE / 2;
     static constexpr int LONG_SIDE_CELLS = 6;
     static constexpr int SHORT_SIDE_CELLS = 5;
     // The last column and row of a maze as the game lays it out, long side across.

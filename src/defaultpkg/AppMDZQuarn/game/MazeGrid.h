@@ -10,8 +10,9 @@ namespace defaultpkg::quarn {
 // mirrored and reversed as drawn, and parsed into the play grid of its room
 // level.
 struct MazeGrid : Levels, Buildings {
-    static constexpr int GRID_COLUMNS = 13;
-    static constexpr int GRID_ROWS = 11;
+    // The play grid is the catalogue's text turned a quarter turn.
+    static constexpr int GRID_COLUMNS = MazeGeometry::MAZE_TEXT_ROWS;
+    static constexpr int GRID_ROWS = MazeGeometry::MAZE_TEXT_COLUMNS;
 
     static constexpr char16_t OPEN = u' ';
     static constexpr char16_t POST = u'+';

@@ -8,7 +8,8 @@ namespace defaultpkg::quarn {
 
 // The state of play, the game clock and ticks, and the rules' tuning.
 struct Play {
-    static inline int gameState;              // 0 no game, 1 running, 2 paused
+    enum GameState : int { NO_GAME = 0, GAME_RUNNING = 1, GAME_PAUSED = 2 };
+    static inline int gameState;              // a GameState
     static inline Reference<Clock> gameClock; // follows the application clock
     static inline int gameTick;               // game steps since the level started
     static inline int gameTickAbsolute;

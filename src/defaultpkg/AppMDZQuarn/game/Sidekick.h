@@ -10,9 +10,9 @@ namespace defaultpkg::quarn {
 
 // The sidekick of orange buildings: it trails the hero in the air, turns
 // a sixteenth at a time toward what it aims at, and charges tapped chasers.
-struct Sidekick : SpriteSlots, MazeGeometry, Camera, Input, Application {
+struct Sidekick : SpriteSlots, Camera, Input, Application {
     static constexpr int HOVER_PIXELS = 64;
-    static constexpr int FOLLOW_DISTANCE = 0x6C000; // two cells
+    static constexpr int FOLLOW_DISTANCE = 2 * CELL_SIZE;
     static constexpr int FOLLOW_PERCENT = 5;
     static constexpr int STRIKE_MS = 1500;
     static constexpr int REMOVE_MS = 2000;

@@ -83,10 +83,10 @@ bool SpriteMovement::movingSprite_tickExit(int level, int slot, bool sideApproac
     int& y = sprite_y[level][slot];
     if (t <= firstPhase) {
         if (sideApproach && facing == FACING_RIGHT) {
-            x = exitX - HALF_CELL;
+            x = exitX - HALF_CELL_SIZE;
             y = exitY;
         } else if (sideApproach && facing == FACING_LEFT) {
-            x = exitX + HALF_CELL;
+            x = exitX + HALF_CELL_SIZE;
             y = exitY;
         } else {
             x = (movingSprite_exitStartX[level][slot] + exitX) >> 1;

@@ -7,11 +7,12 @@ namespace defaultpkg::quarn {
 
 // Walking from cell centre to cell centre: eased speed, lane centring, the
 // events of entering a cell, pushes, and leaving a maze by its exit.
-struct SpriteMovement : SpriteSlots, MazeGeometry {
+struct SpriteMovement : SpriteSlots {
     static constexpr int ARRIVAL_PERCENT = 40; // of a cell: close enough to take the next target
     static constexpr int SETTLE_PERCENT = 60;  // of the way to the target, per resting tick
-    static constexpr int ARRIVAL_DISTANCE = CELL * ARRIVAL_PERCENT / 100;
-    static constexpr int REST_DISTANCE = CELL / 10; // a resting sprite closer than this takes its next cell
+    static constexpr int ARRIVAL_DISTANCE = CELL_SIZE * ARRIVAL_PERCENT / 100;
+    static constexpr int REST_DISTANCE =
+        CELL_SIZE / 10; // a resting sprite closer than this takes its next cell
     static constexpr int PUSH_TICKS = 10;
     static constexpr int ANGLE_RIGHT = 0;
     static constexpr int ANGLE_DOWN = 128;
@@ -19,7 +20,7 @@ struct SpriteMovement : SpriteSlots, MazeGeometry {
     static constexpr int ANGLE_UP = 384;
     static constexpr int NO_AXIS = -1;
 
-    static int speedOf(int percent) { return CELL * percent / 100; }
+    static int speedOf(int percent) { return CELL_SIZE * percent / 100; }
     static int pathCol(byte cell) { return static_cast<byte>(cell) >> 4; }
     static int pathRow(byte cell) { return cell & 15; }
     static byte pathCell(int col, int row) { return static_cast<byte>(col << 4 | row); }

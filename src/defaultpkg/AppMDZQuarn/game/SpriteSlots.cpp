@@ -161,13 +161,13 @@ int SpriteSlots::staticSprite_initialize(int level, int slot, int col, int row, 
     int x = cellCentre(col);
     int y = cellCentre(row);
     if (shiftFlags & SHIFT_UP)
-        y -= HALF_CELL;
+        y -= HALF_CELL_SIZE;
     else if (shiftFlags & SHIFT_DOWN)
-        y += HALF_CELL;
+        y += HALF_CELL_SIZE;
     if (shiftFlags & SHIFT_LEFT)
-        x -= HALF_CELL;
+        x -= HALF_CELL_SIZE;
     else if (shiftFlags & SHIFT_RIGHT)
-        x += HALF_CELL;
+        x += HALF_CELL_SIZE;
     SpriteMovement::sprite_setPosition(level, slot, x, y);
     sprite_y[level][slot] += yAdjustment;
     sprite_outfit[level][slot] = outfit;
@@ -215,7 +215,7 @@ void SpriteSlots::colourFencesAround(int level, int col, int row) {
         } else {
             int dx = sprite_x[level][slot] - centreX;
             int dy = sprite_y[level][slot] - centreY;
-            touches = (dx < 0 ? -dx : dx) < CELL && (dy < 0 ? -dy : dy) < CELL;
+            touches = (dx < 0 ? -dx : dx) < CELL_SIZE && (dy < 0 ? -dy : dy) < CELL_SIZE;
         }
         if (touches) sprite_outfit[level][slot] = OUTFIT_FENCE_COLOURED + building_type;
     }
@@ -254,7 +254,7 @@ void SpriteSlots::sprite_checkChangeOutfitAndFrame(int level, int slot) {
 
 void SpriteSlots::checkEntryFrames_ink(int level, int slot, int age) {
     constexpr int SLIDE_TICKS = 5;
-    int h = CELL / 2;
+    int h = HALF_CELL_SIZE;
     int& xOffset = movingSprite_xOffset[level][slot];
     int& yOffset = movingSprite_yOffset[level][slot];
     xOffset = 0;
@@ -273,17 +273,17 @@ void SpriteSlots::checkEntryFrames_ink(int level, int slot, int age) {
         switch (movingSprite_facing[level][slot]) {
         case FACING_RIGHT:
             xOffset = h * age / SLIDE_TICKS - h;
-            yOffset = CELL * age / SLIDE_TICKS - CELL;
+            yOffset = CELL_SIZE * age / SLIDE_TICKS - CELL_SIZE;
             break;
         case FACING_LEFT:
             xOffset = h - h * age / SLIDE_TICKS;
-            yOffset = CELL * age / SLIDE_TICKS - CELL;
+            yOffset = CELL_SIZE * age / SLIDE_TICKS - CELL_SIZE;
             break;
         case FACING_DOWN:
-            yOffset = CELL * age / SLIDE_TICKS - CELL;
+            yOffset = CELL_SIZE * age / SLIDE_TICKS - CELL_SIZE;
             break;
         default:
-            yOffset = CELL - CELL * age / SLIDE_TICKS;
+            yOffset = CELL_SIZE - CELL_SIZE * age / SLIDE_TICKS;
             break;
         }
     } else if (age == SLIDE_TICKS) {
@@ -319,7 +319,7 @@ void SpriteSlots::checkEntryFrames_glorp(int level, int slot, int t) {
             sprite_outfit[level][slot] = HIDDEN;
         } else if (t == TOUCHDOWN + 1) {
             land();
-            movingSprite_yOffset[level][slot] = CELL * 30 / 100;
+            movingSprite_yOffset[level][slot] = CELL_SIZE * 30 / 100;
         } else {
             frame = 1;
         }
@@ -331,7 +331,7 @@ void SpriteSlots::checkEntryFrames_glorp(int level, int slot, int t) {
             frame = 0;
         } else if (t < TOUCHDOWN) {
             if (facing != FACING_DOWN)
-                movingSprite_xOffset[level][slot] = side * (CELL / 2) * (TOUCHDOWN - t) / 3;
+                movingSprite_xOffset[level][slot] = side * HALF_CELL_SIZE * (TOUCHDOWN - t) / 3;
             height = (TOUCHDOWN - t) * LIFT_PIXELS / 3;
             frame = 0;
         } else {

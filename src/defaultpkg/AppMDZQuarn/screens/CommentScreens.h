@@ -32,7 +32,6 @@ struct CommentScreens : ScreenTemplates {
     static constexpr int RANK_FRAME_GROWTH_PERCENT = 80;
     static constexpr int RANK_FRAME_HEIGHT = 716;
     static constexpr int RANK_CHART_SPAN = 3600;
-    static constexpr int TEXT_BOX_COMPONENT = 1;
 
     struct Keeper {
         int outfit;

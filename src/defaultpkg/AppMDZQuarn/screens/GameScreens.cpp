@@ -24,7 +24,7 @@ void GameScreens::paintBackground(int theme, int shade) {
         break;
     case ADVERT:
         if (gmgSimpleUseImage)
-            ScreenBasics::g()->fillElement(BLACK);
+            ScreenBasics::g()->fillElement(CirrowGraphics::BLACK);
         else
             paintMenuBackground();
         break;

@@ -20,13 +20,12 @@ struct GameScreens : GameViewport, MenuBackground, SplashScreens {
         START_UP_3 = 11,
         START_UP_4 = 12,
     };
-    static constexpr int BLACK = 0x000000;
     static constexpr int SUCCESS_TAP_AFTER_MS = 500;
     static constexpr int SUCCESS_WAIT_MS = 10000;
     static constexpr int LIKED_MS = 2000;
     static constexpr int LEVEL_LIST_FONT = 0;
 
-    static int inGameTheme() { return gameState != 0 ? IN_GAME : MENU; }
+    static int inGameTheme() { return gameState != NO_GAME ? IN_GAME : MENU; }
 
     static void paintBackground(int theme, int shade);
     static void paintScreen_Game(int theme, int shade) { paintScreen_Game(theme, nullptr, shade); }

@@ -17,8 +17,7 @@ namespace defaultpkg::quarn {
 // The game screen: the room's ground, mazes and surroundings, their exits,
 // the paths, the sprites, the pipe, the effects and the time meter, and the
 // camera that frames the maze in play with those that follow it.
-struct GameViewport : Shade, MazeGeometry, Scratch {
-    static constexpr int GAME_PAUSED = 2;
+struct GameViewport : Shade, Scratch {
     static constexpr int CAMERA_REACH_CELLS = 80; // from this far the camera does not move
     static constexpr int CAMERA_WEIGHT_SCALE = 1000;
     static constexpr int FRAMED_MARGIN = 108; // the maze in play keeps its group while this far inside
@@ -107,11 +106,6 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     // Sprites, back to front.
     static constexpr int ORDER_LENGTH = 588;
     static constexpr int SPRITE_BAND = 53;
-    static constexpr int INACTIVE = 2;
-    static constexpr int SIDEKICK_SLOT = 1;
-    static constexpr int FIRST_CHASER = 2;
-    static constexpr int FIRST_CIVILIAN = 18;
-    static constexpr int FIRST_STATIC = 34;
     // The sleeping seedlings keep their jar's colour.
     static constexpr int FIRST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP;
     static constexpr int LAST_UNCOLOURED_CIVILIAN = OutfitNames::SEEDLING_ASLEEP_LEFT;

@@ -56,7 +56,7 @@ void GameViewport::sprite_paintAll(Graphics g) {
         if (entry == NO_ENTRY) continue;
         int level = entry >> LEVEL_SHIFT;
         int slot = entry & SLOT_MASK;
-        if (isInUse(level, slot) && !hasFlag(level, slot, INACTIVE)) sprite_paint(g, level, slot);
+        if (isInUse(level, slot) && !hasFlag(level, slot, FLAG_INACTIVE)) sprite_paint(g, level, slot);
     }
 }
 
@@ -64,7 +64,7 @@ void GameViewport::sprite_paint(Graphics g, int level, int slot) {
     sprite_checkChangeOutfitAndFrame(level, slot);
     int outfit = sprite_outfit[level][slot];
     if (outfit < 0) return;
-    bool moving = slot < FIRST_STATIC;
+    bool moving = slot < FIRST_STATIC_SLOT;
     int x = onScreenX(level, sprite_x[level][slot] + (moving ? movingSprite_xOffset[level][slot] : 0));
     int y = onScreenY(level, sprite_y[level][slot] + (moving ? movingSprite_yOffset[level][slot] : 0));
     if (x < -SPRITE_BAND || x > SCREEN_W + SPRITE_BAND || y < -SPRITE_BAND || y > SCREEN_H + SPRITE_BAND)
@@ -80,11 +80,11 @@ void GameViewport::sprite_paint(Graphics g, int level, int slot) {
             g->drawOutfit(OutfitNames::ZORBIT_GLOW, x, y - z, 0);
             g->drawOutfit(OutfitNames::ZORBIT_GLOW_PULSING, x, y - z, gameTick % GLOW_FRAMES);
         }
-    } else if (slot == 0) {
+    } else if (slot == HERO_SLOT) {
         outfit += facing + building_type * OUTFITS_PER_COLOUR;
-    } else if (slot < FIRST_CIVILIAN) {
+    } else if (slot < FIRST_CIVILIAN_SLOT) {
         outfit += facing;
-    } else if (slot < FIRST_STATIC) {
+    } else if (slot < FIRST_STATIC_SLOT) {
         bool keepsColour = outfit >= FIRST_UNCOLOURED_CIVILIAN && outfit <= LAST_UNCOLOURED_CIVILIAN;
         outfit += facing + (keepsColour ? 0 : building_civilianColor * OUTFITS_PER_COLOUR);
         g->drawOutfit(OutfitNames::GROUND_SHADOW, x, y + CIVILIAN_SHADOW_DY, 0);

@@ -14,7 +14,6 @@ constexpr int CHART_INSET = 80;
 constexpr int BORDER_INSET = 75;
 constexpr int BORDER = 5;
 constexpr int FRAME_WIDTH_PERCENT = 80;
-constexpr int ANCHOR_TOP_LEFT_LABEL = 16 | 4;
 constexpr int ANCHOR_BOTTOM_LEFT_LABEL = 32 | 4;
 constexpr int MARKER_DX = -30;
 constexpr int BLINK_BIT = 4;
@@ -75,7 +74,7 @@ void RankChart::paintRankChart(int a, bool locked, bool settled, bool slideGauge
                           {RANK_TO_UNLOCK_DIFFICULTY[4], DIFFICULTY_UNLOCK}};
     for (const Line& line : lines)
         paintUnlockLevel(line.rank, top, g, x0, x1, yTop, yBottom, line.colour, !settled);
-    StringDrawing::_drawString(g, LABEL_FONT, String::valueOf(top), x0 + lw, yA, ANCHOR_TOP_LEFT_LABEL);
+    StringDrawing::_drawString(g, LABEL_FONT, String::valueOf(top), x0 + lw, yA, ANCHOR_TOP_LEFT);
     StringDrawing::_drawString(g, LABEL_FONT, String::valueOf(top / 2), x0 + lw, yM,
                                ANCHOR_BOTTOM_LEFT_LABEL);
     StringDrawing::_drawString(g, LABEL_FONT, String::valueOf(u'0'), x0 + lw, yZ, ANCHOR_BOTTOM_LEFT_LABEL);
@@ -120,9 +119,9 @@ void RankChart::paintChart(Graphics g, int x, int y, int w, int h, int time, boo
 }
 
 void RankChart::paintRank(Graphics g, int x0, int x1, int y, int h, Tops newer, Tops older) {
-    fillArea(g, ORANGE, x0, older.orange, x1, newer.orange, older.blue, newer.blue);
-    fillArea(g, GREEN, x0, older.green, x1, newer.green, y + h, y + h);
-    fillArea(g, BLUE, x0, older.blue, x1, newer.blue, older.green, newer.green);
+    fillArea(g, ORANGE_BUILDING_COLOUR, x0, older.orange, x1, newer.orange, older.blue, newer.blue);
+    fillArea(g, GREEN_BUILDING_COLOUR, x0, older.green, x1, newer.green, y + h, y + h);
+    fillArea(g, BLUE_BUILDING_COLOUR, x0, older.blue, x1, newer.blue, older.green, newer.green);
 }
 
 // The quadrilateral between an upper edge (x0, y1)-(x1, y2) and a lower one

@@ -12,9 +12,6 @@ namespace defaultpkg::quarn {
 // rankings that show it.
 struct RankChart : GameScreensFades {
     static constexpr int CHART_BACKGROUND = 0x323130;
-    static constexpr int GREEN = 0x77A31F;
-    static constexpr int BLUE = 0x3B839C;
-    static constexpr int ORANGE = 0xF38701;
     static constexpr int GRID = 0x4D4D4D;
     static constexpr int FIRST_LEVELS_UNLOCK = 0x4444BB;
     static constexpr int SECOND_LEVELS_UNLOCK = 0xBB55BB;

@@ -20,8 +20,6 @@ struct ScreenBasics : FlowRules, Elements {
     static constexpr int SCREEN_W = CirrowGraphics::CANVAS_WIDTH;
     static constexpr int SCREEN_H = CirrowGraphics::CANVAS_HEIGHT;
     static constexpr int64_t FULL_SCREEN = defineElement(0, 0, SCREEN_W, SCREEN_H);
-    static constexpr int ANCHOR_CENTRE = 1 | 2;
-    static constexpr int ANCHOR_TOP_LEFT = 4 | 16;
 
     static Graphics g() { return graphics; }
 

@@ -31,7 +31,7 @@ void ScreenTemplates::paintScreen_Alert(int theme, Reference<String> title) {
 void ScreenTemplates::paintScreen_SelectionBox(int theme, Reference<String> title, int shade) {
     paintBackgroundAndTitle(theme, title, shade, 0);
     if (theme != ADVERT)
-        paintCurrentTextBox(theme, ALERT_BOX, 0);
+        paintCurrentTextBox(theme, Boxes::ALERT_BOX, 0);
     else if (gmgSimpleUseImage)
         paintGetMoreGamesSimpleAdvertisement();
     else
@@ -180,7 +180,7 @@ void ScreenTemplates::moveResetFrame(int titleId, int64_t from, int64_t to) {
 }
 
 void ScreenTemplates::paintState_ToResetGameConfirm() {
-    moveResetFrame(CStrings::OPTIONS_TITLE, PAGE_BOX, ALERT_BOX);
+    moveResetFrame(CStrings::OPTIONS_TITLE, PAGE_BOX, Boxes::ALERT_BOX);
 }
 
 void ScreenTemplates::paintState_ResetGameConfirm() {
@@ -188,7 +188,7 @@ void ScreenTemplates::paintState_ResetGameConfirm() {
 }
 
 void ScreenTemplates::paintState_BackToOptionsMenu() {
-    moveResetFrame(CStrings::OPTIONS_TITLE_MOVING, ALERT_BOX, PAGE_BOX);
+    moveResetFrame(CStrings::OPTIONS_TITLE_MOVING, Boxes::ALERT_BOX, PAGE_BOX);
 }
 
 void ScreenTemplates::paintState_ResetGame() {

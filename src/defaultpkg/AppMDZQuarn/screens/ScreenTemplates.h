@@ -13,8 +13,9 @@ namespace defaultpkg::quarn {
 // and the short frame and title animations that open and close a screen.
 // Also the menu, options, pause and confirmation screens built from them.
 struct ScreenTemplates : GameScreens, TagExpansion {
+    // The third fixed box, Boxes::ALERT_BOX, belongs to the toolkit, which
+    // paints the alert's text in it.
     static constexpr int64_t PAGE_BOX = defineElement(139, 90, 745, 596);
-    static constexpr int64_t ALERT_BOX = defineElement(139, 277, 746, 226);
     static constexpr int64_t MESSAGE_BOX = defineElement(143, 283, 738, 214);
     static constexpr int64_t BOX_ZONE = defineElement(297, 264, 565, 154);
     static constexpr int64_t PAGE_ZONE = defineElement(229, 124, 565, 528);

@@ -14,7 +14,6 @@ struct Boxes : Frames, ListItems {
     static constexpr int64_t ALERT_BOX = defineElement(139, 277, 746, 226);
     static constexpr int ALERT_TEXT_BOX = 5;
     static constexpr int HIGHLIGHTED_BOXES[] = {3, 5};
-    static constexpr int TEXT_BOX_COMPONENT = 1;
     static constexpr int INDICATOR_DX = 60; // the indicator stands this far right of its box
     static constexpr int NARROW_INDICATOR_WIDTH = 8;
     static constexpr int NARROW_INDICATOR_SHORTER = 20;

@@ -48,8 +48,8 @@ bool Buttons::paintPointerStyleSoftkeys(bool asList, int theme, Reference<String
     if (asList || (entry & LIST_SOFTKEYS))
         return paintSoftkeysAsList(primaryLabel, secondaryLabel, primaryCommand, secondaryCommand, asList,
                                    raised);
-    int iconCommand = secondaryLabel ? secondaryCommand : primaryLabel ? primaryCommand : NO_COMMAND;
-    const Icon* icon = iconCommand == NO_COMMAND ? nullptr : iconFor(iconCommand);
+    int iconCommand = secondaryLabel ? secondaryCommand : primaryLabel ? primaryCommand : CCommands::NONE;
+    const Icon* icon = iconCommand == CCommands::NONE ? nullptr : iconFor(iconCommand);
     bool activated = icon && paintPointerIcon(iconCommand, icon->size, icon->outfit);
     if (entry & POINTER_TEXT_BUTTON) {
         bool button = paintButton(theme, POINTER_BUTTON, primaryCommand, primaryLabel);
@@ -107,7 +107,7 @@ bool Buttons::paintButton(int theme, int64_t rect, int command, Reference<String
         font = pressed ? Fonts::SYSTEM_FONT_WHITE : Fonts::SYSTEM_FONT_BLACK;
     else
         font = pressed ? PRESSED_BUTTON_FONT : BUTTON_FONT;
-    g.drawStringInElement(font, label, Softkeys::CENTRED);
+    g.drawStringInElement(font, label, ANCHOR_CENTRE);
     if (!(u & ACTIVATE)) return false;
     if (_applicationSuperState != SUSPENDED) _lastTrigger = command;
     return true;

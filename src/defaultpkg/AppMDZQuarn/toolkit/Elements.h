@@ -1,6 +1,7 @@
 #pragma once
 
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
+#include "javax/microedition/lcdui/Graphics.h"
 
 #include <cstdint>
 
@@ -10,6 +11,13 @@ namespace defaultpkg::quarn {
 // height as unsigned 16 bits in the low half of one 64-bit value, so whole
 // layouts are arrays of numbers.
 struct Elements {
+    // Where a text or a picture stands against its point: on it, or below
+    // and right of it.
+    static constexpr int ANCHOR_CENTRE =
+        javax::microedition::lcdui::Graphics::HCENTER | javax::microedition::lcdui::Graphics::VCENTER;
+    static constexpr int ANCHOR_TOP_LEFT =
+        javax::microedition::lcdui::Graphics::TOP | javax::microedition::lcdui::Graphics::LEFT;
+
     static constexpr int64_t defineElement(int x, int y, int w, int h) {
         uint64_t high = uint64_t(uint32_t((x & 0xFFFF) << 16 | (y & 0xFFFF)));
         uint64_t low = uint64_t(uint32_t((w & 0xFFFF) << 16 | (h & 0xFFFF)));

@@ -9,12 +9,6 @@
 
 namespace defaultpkg::quarn {
 
-namespace {
-
-constexpr int BLACK = 0x000000;
-
-} // namespace
-
 // The byte between the tables and the records is not read: there are
 // always six records.
 void Fonts::_initFontSupport() {
@@ -26,7 +20,8 @@ void Fonts::_initFontSupport() {
 void Fonts::_initDefaultSystemFont() {
     using javax::microedition::lcdui::Font;
     Reference<Font> font = Font::getFont(0, Font::STYLE_PLAIN, Font::SIZE_MEDIUM);
-    _fonts[SYSTEM_FONT_BLACK] = SystemFontData::_createSystemFont(SYSTEM_FONT_BLACK, font, BLACK);
+    _fonts[SYSTEM_FONT_BLACK] =
+        SystemFontData::_createSystemFont(SYSTEM_FONT_BLACK, font, CirrowGraphics::BLACK);
     _fonts[SYSTEM_FONT_WHITE] =
         SystemFontData::_createSystemFont(SYSTEM_FONT_WHITE, font, CirrowGraphics::WHITE);
 }

@@ -9,7 +9,24 @@ namespace defaultpkg::quarn {
 
 namespace {
 
+// The plates: sky blue at rest, silver when pressed or grasped, and red.
+// Each has a rim round its sides and bottom, a shadow line inside the
+// bottom rim, rounded corners, a face, and an accent left set for what is
+// drawn on it.
+constexpr int PLATE_RIM = 0xD9E2F1;
+constexpr int PLATE_SHADOW = 0xADC0E2;
+constexpr int SKY_PLATE_FACE = 0x93D4EC;
+constexpr int SKY_PLATE_ACCENT = 0xB8E2F0;
+constexpr int SILVER_PLATE_FACE = 0xDDDDDD;
+constexpr int SILVER_PLATE_LOWER_CORNER = 0x61A9DE;
+constexpr int SILVER_PLATE_UPPER_CORNER = 0x61BEEB;
+constexpr int SILVER_PLATE_ACCENT = 0x219AD9;
+constexpr int RED_PLATE_RIM = 0xFF5555;
+constexpr int RED_PLATE_FACE = 0xFF3333;
+constexpr int RED_PLATE_ACCENT = 0xFF7777;
 constexpr int CORNER_ALPHA = int(0xAA000000);
+// Added to a fill's own colour along its top line.
+constexpr int TOP_LINE_LIGHT = 0x222222;
 constexpr int CLIP_MARGIN = 60;
 constexpr int HALF_TURN_START = 384;
 constexpr int QUARTER = 128;
@@ -52,7 +69,7 @@ void Frames::fillWithLightAndShadow(Reference<CirrowGraphics> g, int color) {
     struct Line {
         int color, y;
     };
-    const Line lines[] = {{CirrowGraphics::addColors(color, 0x222222), 0},
+    const Line lines[] = {{CirrowGraphics::addColors(color, TOP_LINE_LIGHT), 0},
                           {CirrowGraphics::scaleColor(color, 0xBB), h - 1},
                           {CirrowGraphics::scaleColor(color, 0xCC), h - 2}};
     for (const Line& line : lines) {
@@ -97,18 +114,20 @@ void Frames::paintPlate(const PlateColors& c, bool translucent, int alphaWord, b
 // The corner pixels keep their own alpha whatever the plate's is.
 void Frames::drawDecoratedBackground(int alphaWord, int style, bool, bool) {
     static const PlateColors rows[3] = {
-        {0xD9E2F1, 0xADC0E2, CORNER_ALPHA | 0xADC0E2, 0, 0x93D4EC, 0xB8E2F0},
-        {0xD9E2F1, 0xADC0E2, CORNER_ALPHA | 0xDDDDDD, CORNER_ALPHA | 0xDDDDDD, 0xDDDDDD, 0x219AD9},
-        {0xFF5555, 0xFF3333, CORNER_ALPHA | 0xFF3333, 0, 0xFF3333, 0xFF7777},
+        {PLATE_RIM, PLATE_SHADOW, CORNER_ALPHA | PLATE_SHADOW, 0, SKY_PLATE_FACE, SKY_PLATE_ACCENT},
+        {PLATE_RIM, PLATE_SHADOW, CORNER_ALPHA | SILVER_PLATE_FACE, CORNER_ALPHA | SILVER_PLATE_FACE,
+         SILVER_PLATE_FACE, SILVER_PLATE_ACCENT},
+        {RED_PLATE_RIM, RED_PLATE_FACE, CORNER_ALPHA | RED_PLATE_FACE, 0, RED_PLATE_FACE, RED_PLATE_ACCENT},
     };
     paintPlate(*plateRow(rows, style), true, alphaWord, style == STYLE_ONE);
 }
 
 void Frames::drawDecoratedBackground(int style, bool) {
     static const PlateColors rows[3] = {
-        {0xD9E2F1, 0xADC0E2, 0xADC0E2, 0, 0x93D4EC, 0xB8E2F0},
-        {0xD9E2F1, 0xADC0E2, 0x61A9DE, 0x61BEEB, 0xDDDDDD, 0x219AD9},
-        {0xFF5555, 0xFF3333, 0xFF3333, 0, 0xFF3333, 0xFF7777},
+        {PLATE_RIM, PLATE_SHADOW, PLATE_SHADOW, 0, SKY_PLATE_FACE, SKY_PLATE_ACCENT},
+        {PLATE_RIM, PLATE_SHADOW, SILVER_PLATE_LOWER_CORNER, SILVER_PLATE_UPPER_CORNER, SILVER_PLATE_FACE,
+         SILVER_PLATE_ACCENT},
+        {RED_PLATE_RIM, RED_PLATE_FACE, RED_PLATE_FACE, 0, RED_PLATE_FACE, RED_PLATE_ACCENT},
     };
     paintPlate(*plateRow(rows, style), false, 0, style == STYLE_ONE);
 }

@@ -205,9 +205,9 @@ void ListItems::paintListItem(Reference<CirrowGraphics> g, int layout, int id, i
         enterInner(multiLine ? LABEL_MULTI_LINE_SLOT : LABEL_SLOT);
         int w = g->getElementWidth(), h = g->getElementHeight();
         if (multiLine)
-            FormattedString::drawMultiLineString(g, 0, 0, w, h, font, label, CENTRED);
+            FormattedString::drawMultiLineString(g, 0, 0, w, h, font, label, ANCHOR_CENTRE);
         else
-            StringDrawing::_drawString(g, font, label, w >> 1, h >> 1, CENTRED);
+            StringDrawing::_drawString(g, font, label, w >> 1, h >> 1, ANCHOR_CENTRE);
         g->exitElement();
     }
     if (recordWidth) recordListItemWidth(font, label);

@@ -37,7 +37,6 @@ struct ListItems : Widgets, StateFlow, Elements {
     };
     static constexpr int SELECTION_YELLOW = 0xEDE408;
     static constexpr int SELECTED_ITEM_WIDTH = 82;
-    static constexpr int CENTRED = 3;
     static constexpr int INACTIVE_ITEM_FONT = FontNames::TITLE;
     static constexpr int OTHER_INACTIVE_ITEM_FONT = FontNames::BODY_LIGHT;
     static constexpr int ITEM_FONT = FontNames::BUTTON;

@@ -10,7 +10,7 @@ namespace {
 
 int commandIn(int slot, int alternative) {
     int command = StateMachine::_currentCommands[slot];
-    return command == Softkeys::NO_COMMAND ? StateMachine::_currentCommands[alternative] : command;
+    return command == CCommands::NONE ? StateMachine::_currentCommands[alternative] : command;
 }
 
 int slotY(int i) {
@@ -27,7 +27,7 @@ int Softkeys::secondaryCommand() {
 }
 
 Reference<String> Softkeys::commandLabel(int command) {
-    if (command == NO_COMMAND) return nullptr;
+    if (command == CCommands::NONE) return nullptr;
     if (command >= FIRST_PLATFORM_COMMAND)
         return Application::_platformStrings[command - FIRST_PLATFORM_COMMAND];
     int id = StateFlow::readDatabase(CTables::COMMANDS, command, LABEL_FIELD);
@@ -48,7 +48,7 @@ int64_t Softkeys::softkeyZone(int i, Reference<String> label) {
 }
 
 void Softkeys::postSoftkey(int pointerResult, int command, bool inactive) {
-    if ((pointerResult & ACTIVATE) && !inactive && command != NO_COMMAND)
+    if ((pointerResult & ACTIVATE) && !inactive && command != CCommands::NONE)
         StateMachine::_lastTrigger = command;
 }
 
@@ -59,7 +59,7 @@ void Softkeys::drawSoftkeyBar(int i, Reference<String> label, bool pressed, int 
     int tw = StringDrawing::stringWidth(SOFTKEY_FONT, label);
     Frames::drawDecoratedBackground2(tw, pressed ? SOFTKEY_PRESSED_INDEX : 0, false, i);
     StringDrawing::_drawString(Application::graphics, SOFTKEY_FONT, label, g.getElementWidth() >> 1,
-                               g.getElementHeight() >> 1, CENTRED);
+                               g.getElementHeight() >> 1, ANCHOR_CENTRE);
 }
 
 void Softkeys::paintTitleBarByTheme(Reference<String> title, int theme, int yOffset) {
@@ -72,7 +72,7 @@ void Softkeys::drawTitleBar(int theme, Reference<String> title) {
     CirrowGraphics& g = *Application::graphics;
     int font = theme == Frames::PLATE_THEME ? Fonts::SYSTEM_FONT_BLACK : TITLE_FONT;
     FormattedString::drawMultiLineString(Application::graphics, 0, 0, g.getElementWidth(),
-                                         g.getElementHeight(), font, title, CENTRED);
+                                         g.getElementHeight(), font, title, ANCHOR_CENTRE);
 }
 
 } // namespace defaultpkg::quarn

@@ -14,7 +14,6 @@ namespace defaultpkg::quarn {
 // top: which commands the current state offers, their labels, the bars that
 // slide in with each state, and where a touch on them posts its command.
 struct Softkeys : Elements {
-    static constexpr int NO_COMMAND = -128;
     static constexpr int FIRST_PLATFORM_COMMAND = 55;
     static constexpr int LABEL_FIELD = 1;
     enum Slot : int { PRIMARY = 0, SECONDARY = 1, SECONDARY_ALTERNATIVE = 2, PRIMARY_ALTERNATIVE = 4 };
@@ -28,7 +27,6 @@ struct Softkeys : Elements {
     static constexpr int LABEL_MARGIN = 70; // the touch zone around a label; the bar is 5 px wider
     static constexpr int SOFTKEY_FONT = FontNames::BUTTON;
     static constexpr int SOFTKEY_PRESSED_INDEX = OutfitNames::BAR_BUTTON_PRESSED - OutfitNames::BAR_BUTTON;
-    static constexpr int CENTRED = 3;
     static constexpr int SLIDE_TIME = 200;
     static constexpr int SOFTKEY_SLIDE_DISTANCE = 92;
     static constexpr int SETTLED_DY = -100;

@@ -18,10 +18,7 @@ struct Fades {
     static int64_t now() { return host::mainRunLoop().now(); }
     // Measured in whole nanoseconds, so that a tick a tenth of a second on
     // is exactly that.
-    static double secondsSince(int64_t start) {
-        constexpr double NANOSECONDS_PER_SECOND = 1e9;
-        return double(now() - start) / NANOSECONDS_PER_SECOND;
-    }
+    static double secondsSince(int64_t start) { return double(now() - start) / host::NANOSECONDS_PER_SECOND; }
     static host::RunLoopTimerId startTimer(host::RunLoop::Callback tick) {
         return host::mainRunLoop().addTimer(TICK_NANOSECONDS, TICK_NANOSECONDS, std::move(tick));
     }

@@ -161,9 +161,11 @@ struct FlowTables {
     }
     std::vector<TableSpec> tables() const {
         std::vector<TableSpec> t = {
-            {{4, 4, 4}, states},   {{1, 2}, commands},     {{2}, junctions},       {{4}, cases},
-            {{4, 4}, transitions}, {{1}, rowsOfZero(327)}, {{1}, rowsOfZero(302)}, {{1}, rowsOfZero(55)},
-            {{5}, {{0}}},          {{1}, rowsOfZero(12)},
+            {{4, 4, 4}, states},    {{1, 2}, commands},
+            {{2}, junctions},       {{4}, cases},
+            {{4, 4}, transitions},  {{1}, rowsOfZero(327)},
+            {{1}, rowsOfZero(302)}, {{1}, rowsOfZero(defaultpkg::CSounds::COUNT)},
+            {{5}, {{0}}},           {{1}, rowsOfZero(12)},
         };
         return t;
     }

@@ -45,11 +45,11 @@ protected:
         com::tallowmere::platform::media::AudioMixer::_instance = nullptr;
     }
 
-    // Sounds 0 to 54; the ones not given are absent.
-    void writeSounds(const std::map<int, Record>& records, int count = 55) {
+    // Every sound the game has; the ones not given are absent.
+    void writeSounds(const std::map<int, Record>& records, int count = defaultpkg::CSounds::COUNT) {
         std::string table(3, '\0');
         table += static_cast<char>(count);
-        std::vector<std::vector<int64_t>> groups(55, {0});
+        std::vector<std::vector<int64_t>> groups(defaultpkg::CSounds::COUNT, {0});
         for (int sound = 0; sound < count; ++sound) {
             auto found = records.find(sound);
             if (found == records.end()) {

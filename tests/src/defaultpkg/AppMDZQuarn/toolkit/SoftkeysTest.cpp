@@ -5,7 +5,7 @@ namespace {
 using Game = defaultpkg::AppMDZQuarn;
 using java::lang::String;
 
-constexpr int EMPTY = Game::NO_COMMAND;
+constexpr int EMPTY = defaultpkg::CCommands::NONE;
 
 class SoftkeysTest : public glorp_test::TextFixture {
 protected:
