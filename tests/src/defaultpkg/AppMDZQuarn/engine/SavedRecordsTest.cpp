@@ -1,5 +1,9 @@
 #include "FlowFixture.h"
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using com::tallowmere::memory::Reference;
@@ -9,6 +13,27 @@ using testing_support::writeWholeFile;
 // A store file holds a count byte, then per record a 16-bit length.
 constexpr int STORE_HEADER = 3;
 constexpr int OPTIONS_LENGTH = 794;
+
+// Plain statics outlive the class finaliser, so a value one test leaves
+// meets every later test of the process; these are put back as the test
+// found them.
+class KeptStatics {
+public:
+    KeptStatics(std::initializer_list<int*> numbers, std::initializer_list<bool*> flags) {
+        for (int* number : numbers) numbers_.emplace_back(number, *number);
+        for (bool* flag : flags) flags_.emplace_back(flag, *flag);
+    }
+    ~KeptStatics() {
+        for (auto [where, value] : numbers_) *where = value;
+        for (auto [where, value] : flags_) *where = value;
+    }
+    KeptStatics(const KeptStatics&) = delete;
+    KeptStatics& operator=(const KeptStatics&) = delete;
+
+private:
+    std::vector<std::pair<int*, int>> numbers_;
+    std::vector<std::pair<bool*, bool>> flags_;
+};
 
 class SavedRecordsTest : public EngineFixture {
 protected:
@@ -48,6 +73,16 @@ protected:
         Game::execute_restoreOptions();
         Game::execute_restoreGame();
     }
+    // The plain fields of both records, and what the tests set to reach a save.
+    KeptStatics kept{{&Game::building_lastSelectedDifficulty, &Game::building_type,
+                      &Game::rankHistory_current, &Game::rankHistory_count, &Game::rankHistoryTotalMax,
+                      &Game::rankHistoryTotalMaxPrev, &Game::_musicVolumeLevel, &Game::_effectVolumeLevel,
+                      &Game::building_greenBuildingsPlayed, &Game::building_blueBuildingsPlayed,
+                      &Game::building_orangeBuildingsPlayed, &Game::rankingCommentsShown,
+                      &Game::comment_characterPrimary, &Game::levelOverType},
+                     {&Game::isFirstPlay, &Game::cheatsUsed, &Game::easyMode,
+                      &Game::building_orangeBarHelpDisplayed, &Game::_musicOn, &Game::_effectsOn}};
+
     static void expectDefaultOptions() {
         EXPECT_TRUE(Game::isFirstPlay);
         EXPECT_FALSE(Game::easyMode);
