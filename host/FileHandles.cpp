@@ -1,6 +1,7 @@
 #include "FileHandles.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,8 @@ namespace host {
 
 namespace {
 
-constexpr const char* REPLACEMENT_SUFFIX = ".new";
+// mkostemp puts six letters of its own choosing in place of the Xs.
+constexpr const char* REPLACEMENT_PATTERN = ".new-XXXXXX";
 constexpr mode_t NEW_FILE_PERMISSIONS = 0644;
 constexpr int64_t SKIP_PIECE = 4096;
 
@@ -77,8 +79,15 @@ void FileReader::close() {
 }
 
 FileWriter::FileWriter(const std::string& path, Mode mode) : path_(path), writtenPath_(path), mode_(mode) {
-    if (mode == Mode::Replace) writtenPath_ += REPLACEMENT_SUFFIX;
-    descriptor_ = open(writtenPath_.c_str(), openFlags(mode), NEW_FILE_PERMISSIONS);
+    if (mode == Mode::Replace) {
+        // A replacement is a file made new under a name no one else holds, so
+        // nothing that already stands beside the old file is written through
+        // or waited on, and two savers never share one.
+        writtenPath_ += REPLACEMENT_PATTERN;
+        descriptor_ = mkostemp(writtenPath_.data(), O_CLOEXEC);
+    } else {
+        descriptor_ = open(path.c_str(), openFlags(mode), NEW_FILE_PERMISSIONS);
+    }
     failed_ = descriptor_ < 0;
 }
 

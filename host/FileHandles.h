@@ -38,8 +38,9 @@ public:
         Truncate,
         // Bytes go after the file's end.
         Append,
-        // Bytes go to a file beside it that takes its place only at commit,
-        // so the old file stays whole until the new one is complete on disk.
+        // Bytes go to a new file beside it, of a name of its own, that takes
+        // its place only at commit, so the old file stays whole until the new
+        // one is complete on disk.
         Replace,
     };
 

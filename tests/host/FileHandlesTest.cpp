@@ -3,9 +3,12 @@
 #include "support/ScratchFolder.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using host::FileReader;
 using host::FileWriter;
@@ -112,4 +115,63 @@ TEST(FileWriter, KeepsTheOldFileWholeWhenTheProgramIsKilledPartWay) {
     };
     EXPECT_EXIT(killedWhileWriting(), testing::KilledBySignal(SIGXFSZ), "");
     EXPECT_EQ(readWholeFile(scratch / "store"), "old");
+}
+
+// What a player or another program may have left beside the store, a link
+// or a pipe named like a temporary: a save goes neither through it nor into
+// it, and leaves it as it was.
+TEST(FileWriter, ReplacesTheFileWhateverStandsBesideIt) {
+    namespace fs = std::filesystem;
+    {
+        ScratchFolder scratch;
+        writeWholeFile(scratch / "store", "old");
+        writeWholeFile(scratch / "the player's own", "mine");
+        fs::create_symlink(scratch / "the player's own", scratch / "store.new");
+        FileWriter replacing(scratch / "store", FileWriter::Mode::Replace);
+        EXPECT_TRUE(writeAll(replacing, "new"));
+        EXPECT_EQ(readWholeFile(scratch / "store"), "old");
+        EXPECT_TRUE(replacing.commit());
+        EXPECT_EQ(readWholeFile(scratch / "store"), "new");
+        EXPECT_FALSE(fs::is_symlink(scratch / "store"));
+        EXPECT_EQ(readWholeFile(scratch / "the player's own"), "mine");
+        std::error_code noLink;
+        EXPECT_EQ(fs::read_symlink(scratch / "store.new", noLink), scratch / "the player's own");
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 3);
+    }
+    {
+        ScratchFolder scratch;
+        writeWholeFile(scratch / "store", "old");
+        ASSERT_EQ(mkfifo((scratch / "store.new").c_str(), 0600), 0);
+        // Held open for reading, so that a writer opening the pipe is let in
+        // at once instead of waiting for a reader.
+        int reader = open((scratch / "store.new").c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        FileWriter replacing(scratch / "store", FileWriter::Mode::Replace);
+        EXPECT_TRUE(writeAll(replacing, "new"));
+        EXPECT_EQ(readWholeFile(scratch / "store"), "old");
+        EXPECT_TRUE(replacing.commit());
+        EXPECT_EQ(readWholeFile(scratch / "store"), "new");
+        EXPECT_TRUE(fs::is_fifo(scratch / "store.new"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), {}), 2);
+        char sent = 0;
+        EXPECT_LE(read(reader, &sent, 1), 0) << "nothing went into the pipe";
+        close(reader);
+    }
+}
+
+// Two programs saving at once each write a file of their own: the store is
+// the one or the other whole, and neither leaves a temporary behind.
+TEST(FileWriter, TwoSavesAtOnceEachPutAWholeFileInPlace) {
+    ScratchFolder scratch;
+    writeWholeFile(scratch / "store", "old");
+    FileWriter first(scratch / "store", FileWriter::Mode::Replace);
+    FileWriter second(scratch / "store", FileWriter::Mode::Replace);
+    EXPECT_TRUE(writeAll(first, "the first save"));
+    EXPECT_TRUE(writeAll(second, "the second"));
+    EXPECT_EQ(readWholeFile(scratch / "store"), "old");
+    EXPECT_TRUE(first.commit());
+    EXPECT_EQ(readWholeFile(scratch / "store"), "the first save");
+    EXPECT_TRUE(second.commit());
+    EXPECT_EQ(readWholeFile(scratch / "store"), "the second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch.path()), {}), 1);
 }

@@ -210,6 +210,33 @@ TEST_F(SpriteModelTest, BuildsEachWantedVariantInItsOwnStepAndDrawsItsFrames) {
     savePicture("sprites");
 }
 
+using SpriteModelDeathTest = SpriteModelTest;
+
+// /outfits counts the blocks of /images. When /images ends where a block
+// would begin, it holds each block it has whole and the count is what is
+// wrong; a block that runs past the end means /images was cut.
+TEST_F(SpriteModelDeathTest, PixelBlocksThatAreNotThereAreBlamedOnTheFileThatIsWrong) {
+    bundle.write("outfits", outfitsFile({{2, 0, 0, 8, 2, 2}}, {}, {}, 3));
+    bundle.write("palettes", palettesFile({{CLEAR, RED}}));
+    Bytes twoBlocks = imagesFile({{1, 1, 1, 1}, {1, 1, 1, 1}});
+    Bytes cutInTheSecond = twoBlocks;
+    cutInTheSecond.data.pop_back();
+    struct Case {
+        Bytes images;
+        const char* said;
+    };
+    const Case cases[] = {
+        {twoBlocks, "/outfits is damaged"},
+        {cutInTheSecond, "/images is cut short"},
+    };
+    for (const Case& c : cases) {
+        bundle.write("images", c.images);
+        Game::_initOutfitSupport();
+        Game::_loadPalettes(flags({1}));
+        EXPECT_EXIT(loadAllImages({1}), testing::ExitedWithCode(EXIT_FAILURE), c.said);
+    }
+}
+
 TEST(OutfitFrames, CounterIsDividedByTicksAndWrapped) {
     defaultpkg::Outfit slow(1, 1, 0, 3, 0, new Array<Reference<defaultpkg::OutfitFrame>>(4));
     const int expected[] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 0};

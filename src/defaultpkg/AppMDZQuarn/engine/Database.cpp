@@ -27,6 +27,17 @@ int tableBytes(const ArrayReference<byte>& widths, int rows) {
     return sum;
 }
 
+// Whether the blocks of tables first to end fill the file's `length` bytes
+// read into the buffer exactly, as the packer lays them out.
+bool blocksFillFile(int first, int end, int length) {
+    int at = TABLE_FILE_BLOCKS;
+    for (int t = first; t < end; ++t) {
+        if (at + BLOCK_LENGTH_BYTES > length) return false;
+        at += BLOCK_LENGTH_BYTES + unsignedShort(Resources::resourceBuffer, at);
+    }
+    return at == length;
+}
+
 } // namespace
 
 void Database::startDatabase() {
@@ -98,9 +109,13 @@ void Database::_loadDatabaseTables(ArrayReference<byte> groups) {
         if (data + blockLength > length) endForBrokenResource(file, CUT_SHORT);
         if (wanted && !_dbTables[t]) {
             // Reads are not range-tested, so a block too short for its
-            // columns must not get that far.
-            if (blockLength < tableBytes(_dbFieldLengths[t], rowCount(t)))
+            // columns must not get that far. In a file that its blocks fill
+            // exactly the block is whole, and the columns are what is wrong.
+            if (blockLength < tableBytes(_dbFieldLengths[t], rowCount(t))) {
+                if (blocksFillFile(first, end, length))
+                    endForBrokenResource(_DATABASE_METADATA_NAME, DAMAGED);
                 endForBrokenResource(file, CUT_SHORT);
+            }
             ArrayReference<byte> table = newArray<byte>(blockLength);
             for (int i = 0; i < blockLength; ++i) table[i] = buffer[data + i];
             _dbTables[t] = table;

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/engine/Images.h"
 
+#include "defaultpkg/AppMDZQuarn/engine/RequiredResources.h"
 #include "defaultpkg/CirrowGraphics.h"
 #include "java/io/ByteArrayInputStream.h"
 
@@ -84,6 +85,9 @@ void Images::_loadIndexedImage(int block, bool skip) {
         Resources::_resourceStream = Resources::openDataInputStream(_DEFAULT_OUTFIT_PIXEL_DATA_RESOURCE);
         Resources::_resourceStream->skipBytes(PIXEL_DATA_HEADER_BYTES);
     }
+    // An /images that ends where a block would begin holds each of its
+    // blocks whole: it is the count in /outfits that asks for one too many.
+    if (Resources::_resourceStream->available() == 0) endForBrokenResource(_DEFAULT_OUTFIT_RESOURCE, DAMAGED);
     if (skip) {
         int length = Resources::_resourceStream->readInt();
         Resources::_resourceStream->skipBytes(length);

@@ -10,9 +10,13 @@ namespace defaultpkg::quarn {
 struct Ranking {
     static constexpr int HISTORY_LENGTH = 64;
     static constexpr int RANK_COUNTER_DIGITS = 4;
-    // No history entry adds up to more than the counter shows: play keeps
-    // the total near 3,200, where the damping turns every gain into a loss.
-    static constexpr int RANK_TOTAL_LIMIT = 9999;
+    // The highest total of a history entry, the most a save holds and the
+    // rank codes reach. Play keeps the total near 3,200, where the damping
+    // turns every gain into a loss; the bound keeps the arithmetic on a total
+    // within 32 bits, the tightest being the threat time's, which multiplies
+    // the total's distance from its span by two fifths of a par time, at most
+    // 15,072 ms.
+    static constexpr int RANK_TOTAL_LIMIT = 100000;
 
     static inline int RANK_HISTORY_COUNT;
     static inline int RANK_HISTORY_SCROLL_SPEED_MAX;             // one maze cell

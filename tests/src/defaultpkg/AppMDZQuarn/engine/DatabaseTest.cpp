@@ -88,4 +88,22 @@ TEST_F(DatabaseDeathTest, AMissingOrCutFileEndsTheGameNamingIt) {
     EXPECT_EXIT(Game::_initializeDatabase(), testing::ExitedWithCode(1), "/db is cut short");
 }
 
+// The metadata gives each table's columns and rows, the table file each
+// block's length. A block too short for its columns in a file its blocks
+// fill exactly is whole, and the metadata is what is wrong.
+TEST_F(DatabaseDeathTest, ATableLargerThanItsWholeBlockNamesTheMetadata) {
+    Database two = databaseOf({{{2}, {{1}, {2}}}, {{1}, {{7}}}});
+    Database three = databaseOf({{{2}, {{1}, {2}, {3}}}, {{1}, {{7}}}});
+    writeBundleFile("dbmeta", three.meta);
+    writeBundleFile("db", two.framework);
+    EXPECT_EXIT(Game::_initializeDatabase(), testing::ExitedWithCode(1), "/dbmeta is damaged");
+
+    // A first block's length made smaller leaves the blocks short of the
+    // file's end: the table file is what is wrong.
+    std::string shortened = three.framework;
+    shortened[5] = 2;
+    writeBundleFile("db", shortened);
+    EXPECT_EXIT(Game::_initializeDatabase(), testing::ExitedWithCode(1), "/db is cut short");
+}
+
 } // namespace

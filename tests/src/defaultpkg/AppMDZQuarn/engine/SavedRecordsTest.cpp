@@ -1,14 +1,41 @@
 #include "FlowFixture.h"
+#include "defaultpkg/AppMDZQuarn/engine/TestFacilityCodes.h"
+
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using com::tallowmere::memory::Reference;
+using Codes = defaultpkg::quarn::TestFacilityCodes;
 using testing_support::readWholeFile;
 using testing_support::writeWholeFile;
 
 // A store file holds a count byte, then per record a 16-bit length.
 constexpr int STORE_HEADER = 3;
 constexpr int OPTIONS_LENGTH = 794;
+
+// Plain statics outlive the class finaliser, so a value one test leaves
+// meets every later test of the process; these are put back as the test
+// found them.
+class KeptStatics {
+public:
+    KeptStatics(std::initializer_list<int*> numbers, std::initializer_list<bool*> flags) {
+        for (int* number : numbers) numbers_.emplace_back(number, *number);
+        for (bool* flag : flags) flags_.emplace_back(flag, *flag);
+    }
+    ~KeptStatics() {
+        for (auto [where, value] : numbers_) *where = value;
+        for (auto [where, value] : flags_) *where = value;
+    }
+    KeptStatics(const KeptStatics&) = delete;
+    KeptStatics& operator=(const KeptStatics&) = delete;
+
+private:
+    std::vector<std::pair<int*, int>> numbers_;
+    std::vector<std::pair<bool*, bool>> flags_;
+};
 
 class SavedRecordsTest : public EngineFixture {
 protected:
@@ -48,6 +75,16 @@ protected:
         Game::execute_restoreOptions();
         Game::execute_restoreGame();
     }
+    // The plain fields of both records, and what the tests set to reach a save.
+    KeptStatics kept{{&Game::building_lastSelectedDifficulty, &Game::building_type,
+                      &Game::rankHistory_current, &Game::rankHistory_count, &Game::rankHistoryTotalMax,
+                      &Game::rankHistoryTotalMaxPrev, &Game::_musicVolumeLevel, &Game::_effectVolumeLevel,
+                      &Game::building_greenBuildingsPlayed, &Game::building_blueBuildingsPlayed,
+                      &Game::building_orangeBuildingsPlayed, &Game::rankingCommentsShown,
+                      &Game::comment_characterPrimary, &Game::levelOverType, &Game::roomNumLevels},
+                     {&Game::isFirstPlay, &Game::cheatsUsed, &Game::easyMode,
+                      &Game::building_orangeBarHelpDisplayed, &Game::_musicOn, &Game::_effectsOn}};
+
     static void expectDefaultOptions() {
         EXPECT_TRUE(Game::isFirstPlay);
         EXPECT_FALSE(Game::easyMode);
@@ -185,7 +222,12 @@ TEST_F(SavedRecordsTest, ARecordNoSaveCouldHoldCountsAsMissing) {
     const int commentsAt = 12 + 4 * Game::levelCount;
     const std::string minusOne("\xFF\xFF\xFF\xFF", 4);
     const std::string largest("\x7F\xFF\xFF\xFF", 4);
-    const std::string fiveThousand("\0\0\x13\x88", 4);
+    auto word = [](int value) {
+        std::string bytes;
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(value >> shift);
+        return bytes;
+    };
+    const std::string pastAThird = word(Game::RANK_TOTAL_LIMIT / 3 + 1);
     struct Craft {
         const char* what;
         const char* store;
@@ -199,7 +241,7 @@ TEST_F(SavedRecordsTest, ARecordNoSaveCouldHoldCountsAsMissing) {
         {"huge previous best total", "gd", 17, largest},
         {"negative rank value", "gd", 25, std::string("\xFF\xFF\xFF\xFB", 4)},
         {"huge rank value", "gd", 29, largest},
-        {"entry past the counter", "gd", 21, fiveThousand + fiveThousand + fiveThousand},
+        {"entry past the highest total", "gd", 21, pastAThird + pastAThird + pastAThird},
         {"options record too long", "gd", OPTIONS_LENGTH, "\x01", true},
         {"laid out for one more level", "gf", 12, minusOne, true},
         {"level word below unused", "gf", 12, std::string("\xFF\xFF\xFF\xFE", 4)},
@@ -249,6 +291,58 @@ TEST_F(SavedRecordsTest, CountsThatOnlyGrowStopAtTheirLimit) {
     EXPECT_FALSE(Game::isFirstPlay);
     EXPECT_EQ(Game::rankHistory_count, INT_MAX);
     EXPECT_EQ(Game::building_blueBuildingsPlayed, Game::BUILDINGS_PLAYED_LIMIT);
+}
+
+// The rank codes add 500 to the newest total at a time, past what the
+// four-digit counter shows. Such a save stays whole across a start, the rank
+// code, the rank change of a building given up and the saves that follow,
+// and at the highest total a save holds the rank code stops there.
+TEST_F(SavedRecordsTest, ASaveWithTotalsPastTheCountersDigitsIsKept) {
+    constexpr int LOSS_AFTER_A_QUIT = -4;
+    struct Case {
+        int each;
+        int eachAfterTheCode;
+    };
+    const Case cases[] = {
+        {3510, 11030 / 3},                                        // 10,530 made 11,030
+        {Game::RANK_TOTAL_LIMIT / 3, Game::RANK_TOTAL_LIMIT / 3}, // the highest stays
+    };
+    for (const Case& c : cases) {
+        useDataSize("MIDlet-Data-Size: 1000\nEnable-Cheats: TRUE\n");
+        restartProgram();
+        Game::isFirstPlay = false;
+        Game::rankHistory_count = 10;
+        for (int i = 0; i < 64; ++i)
+            Game::rankHistoryGreen[i] = Game::rankHistoryBlue[i] = Game::rankHistoryOrange[i] = c.each;
+        Game::rankHistoryTotalMax = Game::rankHistoryTotalMaxPrev = 3 * c.each;
+        Game::rankHistory_current = 9;
+        Game::execute_storeOptions();
+        Game::execute_storeGame();
+
+        restartProgram();
+        restoreBoth();
+        EXPECT_FALSE(Game::isFirstPlay) << c.each;
+        EXPECT_EQ(Game::rankHistory_count, 10) << c.each;
+        Codes::initCheats();
+        for (char key : std::string("*4809#")) Codes::collectCheatKey(key);
+        EXPECT_EQ(Game::rankHistoryGreen[10], c.eachAfterTheCode) << c.each;
+        // The longest par time a level holds, over six mazes, gives the rank
+        // its largest share of the threat time.
+        Game::roomNumLevels = 6;
+        Game::mazeTime[0] = Game::parTimeOfWord(INT_MAX);
+        EXPECT_LT(Game::threatTime(), Game::SHORT_THREAT_MS) << c.each;
+        Game::execute_saveGameAndRankingAndOptionsAfterQuit();
+        Game::execute_storeOptions();
+        EXPECT_FALSE(Game::saveFailed) << c.each;
+
+        restartProgram();
+        restoreBoth();
+        EXPECT_FALSE(Game::isFirstPlay) << c.each;
+        EXPECT_EQ(Game::rankHistory_count, 12) << c.each;
+        EXPECT_EQ(Game::rankHistory_current, 11) << c.each;
+        EXPECT_EQ(Game::rankHistoryBlue[11], c.eachAfterTheCode + LOSS_AFTER_A_QUIT) << c.each;
+        EXPECT_EQ(Game::rankHistoryTotalMax, 3 * c.eachAfterTheCode) << c.each;
+    }
 }
 
 TEST_F(SavedRecordsTest, ASaveThatCannotBeWrittenIsReported) {
