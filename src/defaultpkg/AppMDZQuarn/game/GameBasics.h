@@ -13,7 +13,6 @@ namespace defaultpkg::quarn {
 struct GameBasics : Play, Checkpoint, Sine {
     static constexpr int CELL = 0x36000;       // one 54-pixel cell, 12 fraction bits
     static constexpr int HALF_CELL = CELL / 2; // 0x1B000
-    static constexpr int FIXED_SHIFT = 12;
     static constexpr int OFF_MAZE = INT32_MIN; // the position of a free slot
 
     // The game clock less the time that passed between storing a checkpoint

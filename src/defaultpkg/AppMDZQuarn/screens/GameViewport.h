@@ -105,7 +105,6 @@ struct GameViewport : Shade, MazeGeometry, Scratch {
     static constexpr int SPRITE_BAND = 53;
     static constexpr int INACTIVE = 2;
     static constexpr int SIDEKICK_SLOT = 1;
-    static constexpr int FIRST_CHASER = 2;
     static constexpr int FIRST_CIVILIAN = 18;
     static constexpr int FIRST_STATIC = 34;
     // The sleeping seedlings keep their jar's colour.
