@@ -4,7 +4,7 @@
 // once the state has settled, or its last frame when it leaves sooner. The
 // help's, the about screen's and the building choice's later pages follow
 // their first, turned by their arrows, as help-page-02.png and so on. Once
-// the rank opens every garden and the sixth band, rooms of two, four and six
+// the rank opens every glasshouse and the sixth band, rooms of two, four and six
 // mazes of each kind follow, as room-<kind>-<N>-mazes.png.
 
 #include "robot/GameRobot.h"
@@ -33,15 +33,15 @@ using Pages = defaultpkg::quarn::TextPages;
 
 // A second of a state is enough for its slides and fades to end.
 constexpr int SETTLE_FRAMES = GameRobot::SECOND;
-// More than enough gardens to pass the rank that opens the six-maze band.
-constexpr int MOST_GARDENS = 80;
+// More than enough glasshouses to pass the rank that opens the six-maze band.
+constexpr int MOST_GLASSHOUSES = 80;
 // The band whose rooms hold the maze count, for two, four and six mazes.
 const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
 const char* const KIND_NAMES[] = {"green", "blue", "orange"};
 constexpr int ROOM_TRIES = 10;
-// Once blue and orange are open a second keeper may speak after a garden, by
-// a draw whose odds grow with every garden: surely within this many.
-constexpr int GARDENS_FOR_A_SECOND_KEEPER = 6;
+// Once blue and orange are open a second keeper may speak after a glasshouse,
+// by a draw whose odds grow with every glasshouse: surely within this many.
+constexpr int GLASSHOUSES_FOR_A_SECOND_KEEPER = 6;
 
 // The states' names as the content names them: "CHOICE_FADE_IN = 12" in the
 // [states] table becomes "choice-fade-in" for state 12.
@@ -164,7 +164,7 @@ bool leaveRoom(GameRobot& robot) {
 
 // Each kind's rooms of two, four and six mazes, started from the choice and
 // left once pictured; back at the choice. A room whose mazes did not all fit
-// holds fewer, so the garden is left and started again, which draws another.
+// holds fewer, so the glasshouse is left and started again, which draws another.
 bool pictureRooms(GameRobot& robot, Album& album) {
     for (int kind = 0; kind < int(std::size(KIND_NAMES)); ++kind) {
         for (auto [band, mazes] : ROOM_BANDS) {
@@ -188,19 +188,20 @@ bool pictureRooms(GameRobot& robot, Album& album) {
     return true;
 }
 
-// Short gardens played on until a second keeper has spoken after one, so
+// Short glasshouses played on until a second keeper has spoken after one, so
 // that its screens are pictured whatever the journey's earlier draws were.
 bool hearSecondKeeper(GameRobot& robot) {
     auto heard = [&] { return robot.seen().count(CStates::SECOND_COMMENT_IN) != 0; };
-    for (int i = 0; i < GARDENS_FOR_A_SECOND_KEEPER && !heard(); ++i)
+    for (int i = 0; i < GLASSHOUSES_FOR_A_SECOND_KEEPER && !heard(); ++i)
         if (!robot.chooseCard(0, 0) || !robot.startChosenBuilding() || !robot.playBuilding()) return false;
-    if (!heard()) std::fprintf(stderr, "screenshots: no second keeper spoke after a garden\n");
+    if (!heard()) std::fprintf(stderr, "screenshots: no second keeper spoke after a glasshouse\n");
     return robot.waitFor(CStates::CHOICE);
 }
 
 bool play(GameRobot& robot, Album& album) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
-    return tourMenus(robot, album) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
+    return tourMenus(robot, album) &&
+           robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GLASSHOUSES) &&
            robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
            robot.waitFor(CStates::CHOICE) &&
            picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && hearSecondKeeper(robot) &&
@@ -220,8 +221,8 @@ int main(int argc, char** argv) {
     robot.onFrame = [&](int state) { album.look(game, state); };
     bool played = play(robot, album);
     if (!played)
-        std::fprintf(stderr, "screenshots: the journey stopped in state %d after %d gardens, rank %d\n",
-                     game.state(), robot.gardensPlayed(), int(Game::rankHistoryTotalMax));
+        std::fprintf(stderr, "screenshots: the journey stopped in state %d after %d glasshouses, rank %d\n",
+                     game.state(), robot.buildingsPlayed(), int(Game::rankHistoryTotalMax));
     for (int state : robot.unshownStates())
         std::fprintf(stderr, "screenshots: state %d left a frame unshown\n", state);
     return album.write() == 0 && played ? 0 : 1;
