@@ -4,8 +4,8 @@
 // once the state has settled, or its last frame when it leaves sooner. The
 // help's, the about screen's and the building choice's later pages follow
 // their first, turned by their arrows, as help-page-02.png and so on. Once
-// the rank opens every glasshouse and the sixth band, rooms of two, four and six
-// mazes of each kind follow, as room-<kind>-<N>-mazes.png.
+// the rank opens every glasshouse and the sixth band, glasshouses of two,
+// four and six mazes of each kind follow, as glasshouse-<kind>-<N>-mazes.png.
 
 #include "robot/GameRobot.h"
 
@@ -35,10 +35,10 @@ using Pages = defaultpkg::quarn::TextPages;
 constexpr int SETTLE_FRAMES = GameRobot::SECOND;
 // More than enough glasshouses to pass the rank that opens the six-maze band.
 constexpr int MOST_GLASSHOUSES = 80;
-// The band whose rooms hold the maze count, for two, four and six mazes.
-const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
+// The band whose glasshouses hold the maze count, for two, four and six mazes.
+const std::vector<std::pair<int, int>> MAZE_COUNT_BANDS = {{0, 2}, {2, 4}, {3, 6}};
 const char* const KIND_NAMES[] = {"green", "blue", "orange"};
-constexpr int ROOM_TRIES = 10;
+constexpr int GLASSHOUSE_TRIES = 10;
 // Once blue and orange are open a second keeper may speak after a glasshouse,
 // by a draw whose odds grow with every glasshouse: surely within this many.
 constexpr int GLASSHOUSES_FOR_A_SECOND_KEEPER = 6;
@@ -156,33 +156,35 @@ bool askAndDecline(GameRobot& robot) {
     return true;
 }
 
-// Back to the building choice from a room under way, as a player who leaves it.
-bool leaveRoom(GameRobot& robot) {
+// Back to the building choice from a glasshouse under way, as a player who
+// leaves it.
+bool leaveGlasshouse(GameRobot& robot) {
     return robot.pauseAndAnswer(CCommands::QUIT) && robot.listItem(CCommands::PLAY) &&
            robot.waitFor(CStates::CHOICE);
 }
 
-// Each kind's rooms of two, four and six mazes, started from the choice and
-// left once pictured; back at the choice. A room whose mazes did not all fit
-// holds fewer, so the glasshouse is left and started again, which draws another.
-bool pictureRooms(GameRobot& robot, Album& album) {
+// Each kind's glasshouses of two, four and six mazes, started from the choice
+// and left once pictured; back at the choice. A glasshouse whose mazes did
+// not all fit holds fewer, so it is left and started again, which draws
+// another.
+bool pictureGlasshouses(GameRobot& robot, Album& album) {
     for (int kind = 0; kind < int(std::size(KIND_NAMES)); ++kind) {
-        for (auto [band, mazes] : ROOM_BANDS) {
+        for (auto [band, mazes] : MAZE_COUNT_BANDS) {
             for (int tries = 0;; ++tries) {
                 if (!robot.chooseCard(kind, band) || !robot.startChosenBuilding() || !robot.waitForMaze())
                     return false;
-                if (Game::roomNumLevels == mazes || tries == ROOM_TRIES) break;
-                if (!leaveRoom(robot)) return false;
+                if (Game::roomNumLevels == mazes || tries == GLASSHOUSE_TRIES) break;
+                if (!leaveGlasshouse(robot)) return false;
             }
-            std::string name = "room-" + std::string(KIND_NAMES[kind]) + "-" +
+            std::string name = "glasshouse-" + std::string(KIND_NAMES[kind]) + "-" +
                                std::to_string(int(Game::roomNumLevels)) + "-mazes";
             if (Game::roomNumLevels != mazes) {
-                std::fprintf(stderr, "screenshots: no %s room of band %d held %d mazes\n", KIND_NAMES[kind],
-                             band, mazes);
+                std::fprintf(stderr, "screenshots: no %s glasshouse of band %d held %d mazes\n",
+                             KIND_NAMES[kind], band, mazes);
                 name += "-band-" + std::to_string(band); // not to replace the band that gives this count
             }
             album.keepNow(robot.driver(), name);
-            if (!leaveRoom(robot)) return false;
+            if (!leaveGlasshouse(robot)) return false;
         }
     }
     return true;
@@ -205,7 +207,7 @@ bool play(GameRobot& robot, Album& album) {
            robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
            robot.waitFor(CStates::CHOICE) &&
            picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && hearSecondKeeper(robot) &&
-           pictureRooms(robot, album) && robot.command(CCommands::BACK) &&
+           pictureGlasshouses(robot, album) && robot.command(CCommands::BACK) &&
            robot.proceedTo({CStates::MAIN_MENU}) && menu(CCommands::RANKINGS, CStates::MENU_RANKS) &&
            robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU});
 }
