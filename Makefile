@@ -48,10 +48,11 @@ bench: packages
 	bench/run-bench.sh
 
 # Plays the game by touches from a first launch, through the menus, the
-# tutorial, dead ends, the pause menu and gardens until every kind and the
-# six-maze band are open, then rooms of two, four and six mazes of each
-# kind, and writes a picture of every screen it reaches to build/screenshots/,
-# named by state.
+# tutorial, dead ends, the pause menu and glasshouses until every kind and
+# the six-maze band are open, then glasshouses of two, four and six mazes of
+# each kind, and writes a picture of every screen it reaches to
+# build/screenshots/, named by state, and of each of those glasshouses as
+# glasshouse-<kind>-<N>-mazes.png.
 screenshots: packages release
 	cmake --build --preset release -j $(JOBS) --target glorp_journey_screenshots
 	LP_NUM_THREADS=0 build/release/tests/glorp_journey_screenshots build/screenshots

@@ -120,7 +120,7 @@ struct FrameFigures {
     }
 };
 
-// Every kind and difficulty open, as after many gardens played well.
+// Every kind and difficulty open, as after many glasshouses played well.
 constexpr int RANK_OF_A_SEASONED_PLAYER = 100'000;
 
 // From the main menu into the orange glasshouse at the hardest difficulty,

@@ -118,7 +118,6 @@ public:
         change(*queue);
     }
 
-    bool hasDevice() const { return device_ != 0; }
     void onDeviceLost(std::function<void()> handler) { deviceLost_ = std::move(handler); }
 
 private:
@@ -311,10 +310,6 @@ void AudioQueue::setVolume(float volume) {
 
 void useSilentAudio() {
     silent = true;
-}
-
-bool hasAudioDevice() {
-    return AudioEngine::instance().hasDevice();
 }
 
 void onAudioDeviceLost(std::function<void()> handler) {

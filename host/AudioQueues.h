@@ -41,9 +41,6 @@ private:
 // Tests use this; the game never does.
 void useSilentAudio();
 
-// True when sound reaches a real device; false when the queues only drain.
-bool hasAudioDevice();
-
 // The device went away: queues go on draining silently, and the handler,
 // if any, hears of it on the main run loop.
 void onAudioDeviceLost(std::function<void()> handler);

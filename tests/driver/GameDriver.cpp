@@ -157,11 +157,6 @@ std::vector<uint8_t> GameDriver::presentedFrame() const {
     return rows;
 }
 
-bool GameDriver::savePresentedFrame(const std::string& path) const {
-    std::vector<uint8_t> rgba = presentedFrame();
-    return !rgba.empty() && savePng(path, rgba);
-}
-
 bool GameDriver::savePng(const std::string& path, const std::vector<uint8_t>& rgba) {
     FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;

@@ -53,9 +53,6 @@ public:
     // The frame last shown, as RGBA rows from the top; empty when the last
     // frame was not shown.
     std::vector<uint8_t> presentedFrame() const;
-    // Writes it as a PNG; false when the last frame was not shown or the
-    // file could not be written.
-    bool savePresentedFrame(const std::string& path) const;
     static bool savePng(const std::string& path, const std::vector<uint8_t>& rgba);
 
 private:
@@ -65,7 +62,6 @@ private:
     std::string scratch_;
     std::vector<std::string> openedPages_;
     bool presented_ = false;
-    bool finished_ = false;
 };
 
 } // namespace glorp_driver

@@ -38,8 +38,8 @@ using Screens = defaultpkg::quarn::ScreenTemplates;
 using Pages = defaultpkg::quarn::TextPages;
 using Pointer = defaultpkg::quarn::PointerInput;
 
-// From the main menu to the first garden's first room.
-void startFirstGarden(GameRobot& robot) {
+// From the main menu to the first glasshouse's first maze.
+void startFirstGlasshouse(GameRobot& robot) {
     ASSERT_TRUE(robot.listItem(CCommands::PLAY));
     ASSERT_TRUE(robot.startChosenBuilding());
 }
@@ -58,13 +58,13 @@ bool inOwnProcess(const std::function<bool()>& launch) {
            WEXITSTATUS(status) == EXIT_SUCCESS;
 }
 
-TEST_F(JourneyTest, AFirstLaunchPlaysTheFirstGardenThroughTheTutorial) {
+TEST_F(JourneyTest, AFirstLaunchPlaysTheFirstGlasshouseThroughTheTutorial) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
     for (int splash : {CStates::SPLASHES, CStates::INTRO, CStates::MENU_OPENING})
         EXPECT_TRUE(robot.seen().count(splash)) << splash;
-    startFirstGarden(robot);
+    startFirstGlasshouse(robot);
     ASSERT_TRUE(robot.playBuilding()) << "state " << game.state();
     EXPECT_TRUE(robot.seen().count(CStates::HELP));
     EXPECT_TRUE(robot.seen().count(CStates::RANKS_AFTER_BUILDING));
@@ -76,7 +76,7 @@ TEST_F(JourneyTest, ADeadEndIsRetriedFromTheCheckpointAndThePauseMenuResumesRest
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
-    startFirstGarden(robot);
+    startFirstGlasshouse(robot);
     ASSERT_TRUE(robot.failAndRetry());
 
     for (int answer : {CCommands::RESUME, CCommands::RESTART, CCommands::QUIT})
@@ -135,7 +135,7 @@ TEST_F(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
         GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
         GameRobot robot(game);
         EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
-        startFirstGarden(robot);
+        startFirstGlasshouse(robot);
         EXPECT_TRUE(robot.playBuilding());
         EXPECT_TRUE(robot.command(CCommands::BACK));
         EXPECT_TRUE(robot.proceedTo({CStates::MAIN_MENU}));
@@ -154,7 +154,7 @@ TEST_F(JourneyTest, RanksAndOptionsSurviveARestartOfTheProgram) {
         EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
         EXPECT_TRUE(Game::easyMode);
         EXPECT_EQ(Game::rankHistory_count, 1);
-        // The rankings open only once a garden has been played.
+        // The rankings open only once a glasshouse has been played.
         EXPECT_TRUE(robot.listItem(CCommands::RANKINGS));
         EXPECT_TRUE(robot.waitFor(CStates::MENU_RANKS));
         EXPECT_TRUE(robot.command(CCommands::BACK));
@@ -185,7 +185,7 @@ TEST_F(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
         GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents.path());
         GameRobot robot(game);
         EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
-        startFirstGarden(robot);
+        startFirstGlasshouse(robot);
         return robot.playBuilding() && robot.unshownStates().empty();
     }));
     // A folder under a plain file can never be made, not even by the superuser.
@@ -194,7 +194,7 @@ TEST_F(JourneyTest, DamagedSavesAndAnUnwritableDocumentsFolderDoNotStopPlay) {
         GameDriver game(GLORP_PACKED_BUNDLE_DIR, documents / "plain/saves");
         GameRobot robot(game);
         EXPECT_TRUE(robot.waitFor(CStates::MAIN_MENU));
-        startFirstGarden(robot);
+        startFirstGlasshouse(robot);
         bool played = robot.playBuilding();
         EXPECT_TRUE(robot.seen().count(CStates::PROGRESS_NOT_SAVED));
         return played && robot.unshownStates().empty();
@@ -259,7 +259,7 @@ TEST_F(JourneyTest, TouchesMadeOnOtherScreensNeverReachPlay) {
     GameRobot robot(game);
     PlayReturnWatch watch(robot);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
-    startFirstGarden(robot);
+    startFirstGlasshouse(robot);
     ASSERT_TRUE(robot.waitFor(CStates::HELP));
     ASSERT_TRUE(robot.waitForMaze());
 
@@ -295,7 +295,7 @@ void swipeCards(GameRobot& robot, bool toNext) {
     robot.swipe({{x, y}, {x + reach / 3, y}, {x + 2 * reach / 3, y}, {x + reach, y}});
 }
 
-TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndStartsTheGarden) {
+TEST_F(JourneyTest, TheBuildingChoiceTurnsCardsExplainsALockAndTheDifficultyAndStartsTheGlasshouse) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));

@@ -24,7 +24,6 @@ protected:
     }
 
     static void runFor(int64_t milliseconds) { host::mainRunLoop().runFor(milliseconds * MS); }
-    int64_t nowMicroseconds() { return clock.nowNanoseconds() / 1000; }
 
     host::VirtualRunLoopClock clock;
     host::RunLoopClock* previousClock = nullptr;

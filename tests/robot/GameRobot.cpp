@@ -327,7 +327,7 @@ bool GameRobot::playBuilding() {
         if (!playRoom()) return false;
         if (!proceedTo({CStates::GAME, CStates::CHOICE, CStates::MAIN_MENU})) return false;
         if (game_.state() != CStates::GAME) {
-            ++gardensPlayed_;
+            ++buildingsPlayed_;
             return true;
         }
     }
@@ -352,14 +352,14 @@ bool GameRobot::pauseAndAnswer(int answer) {
     return proceedTo({answer == CCommands::QUIT ? CStates::MAIN_MENU : CStates::GAME});
 }
 
-bool GameRobot::playUpToRank(int rankTotal, int maxGardens) {
-    bool firstGarden = listItem(CCommands::PLAY) && startChosenBuilding() && failAndRetry() &&
-                       pauseAndAnswer(CCommands::RESUME) && playBuilding();
-    bool quitOne = firstGarden && startChosenBuilding() && pauseAndAnswer(CCommands::QUIT) &&
+bool GameRobot::playUpToRank(int rankTotal, int maxBuildings) {
+    bool firstBuilding = listItem(CCommands::PLAY) && startChosenBuilding() && failAndRetry() &&
+                         pauseAndAnswer(CCommands::RESUME) && playBuilding();
+    bool quitOne = firstBuilding && startChosenBuilding() && pauseAndAnswer(CCommands::QUIT) &&
                    listItem(CCommands::PLAY) && waitFor(CStates::CHOICE);
     if (!quitOne) return false;
     while (Game::rankHistoryTotalMax < rankTotal) {
-        if (gardensPlayed_ >= maxGardens || !startChosenBuilding() || !playBuilding()) return false;
+        if (buildingsPlayed_ >= maxBuildings || !startChosenBuilding() || !playBuilding()) return false;
     }
     return waitFor(CStates::CHOICE);
 }

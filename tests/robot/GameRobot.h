@@ -59,8 +59,8 @@ public:
     bool playRoomUntilResults();
     // Walks the current maze into a dead end; true when the level ended so.
     bool walkIntoDeadEnd();
-    // Plays from the game screen until the garden is over and the building
-    // choice or the menu shows again; true when the garden was cleared.
+    // Plays from the game screen until the building is over and the building
+    // choice or the menu shows again; true when the building was cleared.
     bool playBuilding();
 
     // From the building choice: confirms the building on show and goes on to
@@ -80,14 +80,14 @@ public:
     bool chooseCard(int page, int level);
 
     // From the main menu of a first launch, the way a new player goes: the
-    // first garden through the tutorial, with a dead end retried and a pause
-    // on the way; the next garden quit from the pause menu; then gardens of
-    // the kind the choice offers, until the best rank total reaches
-    // `rankTotal`. Ends at the building choice; false when the game stopped
-    // answering or `maxGardens` were played first.
-    bool playUpToRank(int rankTotal, int maxGardens);
-    // Gardens played to their end by this robot.
-    int gardensPlayed() const { return gardensPlayed_; }
+    // first building through the tutorial, with a dead end retried and a
+    // pause on the way; the next building quit from the pause menu; then
+    // buildings of the kind the choice offers, until the best rank total
+    // reaches `rankTotal`. Ends at the building choice; false when the game
+    // stopped answering or `maxBuildings` were played first.
+    bool playUpToRank(int rankTotal, int maxBuildings);
+    // Buildings played to their end by this robot.
+    int buildingsPlayed() const { return buildingsPlayed_; }
 
     // States seen, and those whose frames were not all shown.
     const std::set<int>& seen() const { return seen_; }
@@ -109,7 +109,7 @@ private:
     glorp_driver::GameDriver& game_;
     std::set<int> seen_;
     std::set<int> unshown_;
-    int gardensPlayed_ = 0;
+    int buildingsPlayed_ = 0;
 };
 
 } // namespace glorp_robot

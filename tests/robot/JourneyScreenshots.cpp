@@ -4,8 +4,8 @@
 // once the state has settled, or its last frame when it leaves sooner. The
 // help's, the about screen's and the building choice's later pages follow
 // their first, turned by their arrows, as help-page-02.png and so on. Once
-// the rank opens every garden and the sixth band, rooms of two, four and six
-// mazes of each kind follow, as room-<kind>-<N>-mazes.png.
+// the rank opens every glasshouse and the sixth band, glasshouses of two,
+// four and six mazes of each kind follow, as glasshouse-<kind>-<N>-mazes.png.
 
 #include "robot/GameRobot.h"
 
@@ -33,15 +33,15 @@ using Pages = defaultpkg::quarn::TextPages;
 
 // A second of a state is enough for its slides and fades to end.
 constexpr int SETTLE_FRAMES = GameRobot::SECOND;
-// More than enough gardens to pass the rank that opens the six-maze band.
-constexpr int MOST_GARDENS = 80;
-// The band whose rooms hold the maze count, for two, four and six mazes.
-const std::vector<std::pair<int, int>> ROOM_BANDS = {{0, 2}, {2, 4}, {3, 6}};
+// More than enough glasshouses to pass the rank that opens the six-maze band.
+constexpr int MOST_GLASSHOUSES = 80;
+// The band whose glasshouses hold the maze count, for two, four and six mazes.
+const std::vector<std::pair<int, int>> MAZE_COUNT_BANDS = {{0, 2}, {2, 4}, {3, 6}};
 const char* const KIND_NAMES[] = {"green", "blue", "orange"};
-constexpr int ROOM_TRIES = 10;
-// Once blue and orange are open a second keeper may speak after a garden, by
-// a draw whose odds grow with every garden: surely within this many.
-constexpr int GARDENS_FOR_A_SECOND_KEEPER = 6;
+constexpr int GLASSHOUSE_TRIES = 10;
+// Once blue and orange are open a second keeper may speak after a glasshouse,
+// by a draw whose odds grow with every glasshouse: surely within this many.
+constexpr int GLASSHOUSES_FOR_A_SECOND_KEEPER = 6;
 
 // The states' names as the content names them: "CHOICE_FADE_IN = 12" in the
 // [states] table becomes "choice-fade-in" for state 12.
@@ -156,55 +156,58 @@ bool askAndDecline(GameRobot& robot) {
     return true;
 }
 
-// Back to the building choice from a room under way, as a player who leaves it.
-bool leaveRoom(GameRobot& robot) {
+// Back to the building choice from a glasshouse under way, as a player who
+// leaves it.
+bool leaveGlasshouse(GameRobot& robot) {
     return robot.pauseAndAnswer(CCommands::QUIT) && robot.listItem(CCommands::PLAY) &&
            robot.waitFor(CStates::CHOICE);
 }
 
-// Each kind's rooms of two, four and six mazes, started from the choice and
-// left once pictured; back at the choice. A room whose mazes did not all fit
-// holds fewer, so the garden is left and started again, which draws another.
-bool pictureRooms(GameRobot& robot, Album& album) {
+// Each kind's glasshouses of two, four and six mazes, started from the choice
+// and left once pictured; back at the choice. A glasshouse whose mazes did
+// not all fit holds fewer, so it is left and started again, which draws
+// another.
+bool pictureGlasshouses(GameRobot& robot, Album& album) {
     for (int kind = 0; kind < int(std::size(KIND_NAMES)); ++kind) {
-        for (auto [band, mazes] : ROOM_BANDS) {
+        for (auto [band, mazes] : MAZE_COUNT_BANDS) {
             for (int tries = 0;; ++tries) {
                 if (!robot.chooseCard(kind, band) || !robot.startChosenBuilding() || !robot.waitForMaze())
                     return false;
-                if (Game::roomNumLevels == mazes || tries == ROOM_TRIES) break;
-                if (!leaveRoom(robot)) return false;
+                if (Game::roomNumLevels == mazes || tries == GLASSHOUSE_TRIES) break;
+                if (!leaveGlasshouse(robot)) return false;
             }
-            std::string name = "room-" + std::string(KIND_NAMES[kind]) + "-" +
+            std::string name = "glasshouse-" + std::string(KIND_NAMES[kind]) + "-" +
                                std::to_string(int(Game::roomNumLevels)) + "-mazes";
             if (Game::roomNumLevels != mazes) {
-                std::fprintf(stderr, "screenshots: no %s room of band %d held %d mazes\n", KIND_NAMES[kind],
-                             band, mazes);
+                std::fprintf(stderr, "screenshots: no %s glasshouse of band %d held %d mazes\n",
+                             KIND_NAMES[kind], band, mazes);
                 name += "-band-" + std::to_string(band); // not to replace the band that gives this count
             }
             album.keepNow(robot.driver(), name);
-            if (!leaveRoom(robot)) return false;
+            if (!leaveGlasshouse(robot)) return false;
         }
     }
     return true;
 }
 
-// Short gardens played on until a second keeper has spoken after one, so
+// Short glasshouses played on until a second keeper has spoken after one, so
 // that its screens are pictured whatever the journey's earlier draws were.
 bool hearSecondKeeper(GameRobot& robot) {
     auto heard = [&] { return robot.seen().count(CStates::SECOND_COMMENT_IN) != 0; };
-    for (int i = 0; i < GARDENS_FOR_A_SECOND_KEEPER && !heard(); ++i)
+    for (int i = 0; i < GLASSHOUSES_FOR_A_SECOND_KEEPER && !heard(); ++i)
         if (!robot.chooseCard(0, 0) || !robot.startChosenBuilding() || !robot.playBuilding()) return false;
-    if (!heard()) std::fprintf(stderr, "screenshots: no second keeper spoke after a garden\n");
+    if (!heard()) std::fprintf(stderr, "screenshots: no second keeper spoke after a glasshouse\n");
     return robot.waitFor(CStates::CHOICE);
 }
 
 bool play(GameRobot& robot, Album& album) {
     auto menu = [&](int item, int state) { return robot.listItem(item) && robot.waitFor(state); };
-    return tourMenus(robot, album) && robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GARDENS) &&
+    return tourMenus(robot, album) &&
+           robot.playUpToRank(Game::RANK_TO_UNLOCK_DIFFICULTY[3], MOST_GLASSHOUSES) &&
            robot.startChosenBuilding() && askAndDecline(robot) && robot.playBuilding() &&
            robot.waitFor(CStates::CHOICE) &&
            picturePages(robot, album, "choice-page", Pages::BUILDING_PAGES) && hearSecondKeeper(robot) &&
-           pictureRooms(robot, album) && robot.command(CCommands::BACK) &&
+           pictureGlasshouses(robot, album) && robot.command(CCommands::BACK) &&
            robot.proceedTo({CStates::MAIN_MENU}) && menu(CCommands::RANKINGS, CStates::MENU_RANKS) &&
            robot.command(CCommands::BACK) && robot.proceedTo({CStates::MAIN_MENU});
 }
@@ -220,8 +223,8 @@ int main(int argc, char** argv) {
     robot.onFrame = [&](int state) { album.look(game, state); };
     bool played = play(robot, album);
     if (!played)
-        std::fprintf(stderr, "screenshots: the journey stopped in state %d after %d gardens, rank %d\n",
-                     game.state(), robot.gardensPlayed(), int(Game::rankHistoryTotalMax));
+        std::fprintf(stderr, "screenshots: the journey stopped in state %d after %d glasshouses, rank %d\n",
+                     game.state(), robot.buildingsPlayed(), int(Game::rankHistoryTotalMax));
     for (int state : robot.unshownStates())
         std::fprintf(stderr, "screenshots: state %d left a frame unshown\n", state);
     return album.write() == 0 && played ? 0 : 1;

@@ -5,7 +5,7 @@
 #include "defaultpkg/Constants.h"
 
 // Long runs of the robot from a first launch, by touches alone, through as
-// many gardens as a player needs to open the blue and orange ones. They take
+// many glasshouses as a player needs to open the blue and orange ones. They take
 // minutes even unsanitized, so only the release build has them.
 namespace {
 
@@ -17,24 +17,24 @@ using glorp_robot::JourneyTest;
 using Game = defaultpkg::AppMDZQuarn;
 using Choice = defaultpkg::quarn::BuildingChoice;
 
-// Enough gardens for a robot that clears every maze to pass a rank total,
-// with room to spare; the run stops there rather than play on for ever.
-constexpr int MOST_GARDENS = 40;
-// A second keeper is drawn at every garden's end once both kinds are open,
-// with odds that grow until one comes: surely within this many more.
-constexpr int GARDENS_FOR_A_SECOND_KEEPER = 6;
+// Enough glasshouses for a robot that clears every maze to pass a rank
+// total, with some to spare; the run stops there rather than play on for ever.
+constexpr int MOST_GLASSHOUSES = 40;
+// A second keeper is drawn at every glasshouse's end once both kinds are
+// open, with odds that grow until one comes: surely within this many more.
+constexpr int GLASSHOUSES_FOR_A_SECOND_KEEPER = 6;
 
 class RobotRun : public JourneyTest {};
 
 void playUntilBlueAndOrangeOpen(GameDriver& game, GameRobot& robot) {
     ASSERT_TRUE(robot.waitFor(CStates::MAIN_MENU));
     ASSERT_TRUE(Choice::isLocked(1) && Choice::isLocked(2));
-    ASSERT_TRUE(robot.playUpToRank(Game::RANK_TO_UNLOCK_LEVELS[2], MOST_GARDENS))
+    ASSERT_TRUE(robot.playUpToRank(Game::RANK_TO_UNLOCK_LEVELS[2], MOST_GLASSHOUSES))
         << "state " << game.state() << ", rank " << Game::rankHistoryTotalMax << " after "
-        << robot.gardensPlayed() << " gardens";
+        << robot.buildingsPlayed() << " glasshouses";
 }
 
-TEST_F(RobotRun, AFirstLaunchPlaysOnUntilTheBlueAndOrangeGardensOpenFailingPausingAndQuittingOnTheWay) {
+TEST_F(RobotRun, AFirstLaunchPlaysOnUntilTheBlueAndOrangeGlasshousesOpenFailingPausingAndQuittingOnTheWay) {
     GameDriver game;
     GameRobot robot(game);
     ASSERT_NO_FATAL_FAILURE(playUntilBlueAndOrangeOpen(game, robot));
@@ -46,7 +46,7 @@ TEST_F(RobotRun, AFirstLaunchPlaysOnUntilTheBlueAndOrangeGardensOpenFailingPausi
     expectEveryFrameShown(robot);
 }
 
-TEST_F(RobotRun, OnceBlueAndOrangeAreOpenASecondKeeperSpeaksAfterAGarden) {
+TEST_F(RobotRun, OnceBlueAndOrangeAreOpenASecondKeeperSpeaksAfterAGlasshouse) {
     GameDriver game;
     GameRobot robot(game);
     int secondKeeper = -1;
@@ -57,10 +57,10 @@ TEST_F(RobotRun, OnceBlueAndOrangeAreOpenASecondKeeperSpeaksAfterAGarden) {
         if (state == CStates::SECOND_COMMENT_IN) secondKeeper = Game::comment_character;
     };
     ASSERT_NO_FATAL_FAILURE(playUntilBlueAndOrangeOpen(game, robot));
-    for (int i = 0; i < GARDENS_FOR_A_SECOND_KEEPER && secondKeeper < 0; ++i)
+    for (int i = 0; i < GLASSHOUSES_FOR_A_SECOND_KEEPER && secondKeeper < 0; ++i)
         ASSERT_TRUE(robot.startChosenBuilding() && robot.playBuilding()) << "state " << game.state();
     ASSERT_GE(secondKeeper, 0);
-    EXPECT_NE(secondKeeper, Game::comment_characterPrimary) << "the second keeper is another garden's";
+    EXPECT_NE(secondKeeper, Game::comment_characterPrimary) << "the second keeper is another glasshouse's";
     EXPECT_FALSE(spokeWhileLocked) << "a second keeper speaks only once blue and orange are open";
     expectEveryFrameShown(robot);
 }

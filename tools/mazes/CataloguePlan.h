@@ -40,8 +40,9 @@ constexpr std::array<int, 11> MAZES_WITH_CIVILIANS = {0, 0, 2, 58, 85, 87, 72, 5
 constexpr std::array<int, 9> MAZES_WITH_BLOCKS = {413, 37, 36, 6, 6, 1, 3, 0, 1};
 constexpr int MAZES_WITH_OPEN_BLOCK_WALLS = 21;
 constexpr int MAZES_WITH_POCKETS = 91;
+// Of the mazes whose start and exit are not across, these share a column
+// and the rest a row.
 constexpr int SHARED_COLUMN_ENDS = 145;
-constexpr int SHARED_ROW_ENDS = 120;
 // In the hardest band a maze keeps only a handful of full rescues among many tempting routes.
 constexpr int HARDEST_BAND_RESCUES = 4;
 // Par times at the top: a few levels get the whole half minute.

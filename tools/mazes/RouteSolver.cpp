@@ -41,10 +41,6 @@ public:
     }
 
 private:
-    bool exitReachable(int from, CellSet visited) const {
-        return graph_.reachableFrom(from, visited) >> graph_.exit & 1;
-    }
-
     Subtree visit(int cell, CellSet visited, int stepsTaken, int heading, int walkMs, double chance) {
         CellSet freed = visited & graph_.civilians;
         if (cell == graph_.exit) {

@@ -27,13 +27,6 @@ Box opaqueBounds(const Picture& picture) {
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
-Picture crop(const Picture& picture, const Box& box) {
-    Picture out(box.width, box.height);
-    for (int y = 0; y < box.height; ++y)
-        for (int x = 0; x < box.width; ++x) out.at(x, y) = picture.at(box.x + x, box.y + y);
-    return out;
-}
-
 namespace {
 
 std::string lowerCase(std::string s) {

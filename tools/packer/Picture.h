@@ -28,7 +28,6 @@ struct Box {
     int x = 0, y = 0, width = 0, height = 0;
 };
 Box opaqueBounds(const Picture& picture);
-Picture crop(const Picture& picture, const Box& box);
 
 // How one drawing of an SVG is made: the element to draw alone (empty: the
 // whole document), a turn about its centre, and colours swapped for others.

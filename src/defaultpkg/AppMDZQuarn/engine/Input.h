@@ -13,7 +13,6 @@ namespace defaultpkg::quarn {
 struct Input {
     static constexpr int NO_POSITION = INT_MIN;
     static constexpr int KEY_SET_BYTES = 64; // 512 key bits
-    static constexpr int VIRTUAL_BUTTON_COUNT = 12;
 
     static inline int px;
     static inline int py;

@@ -24,7 +24,8 @@ struct MainLoop : Loader {
     static void tick();
     static void _paintLogic(Reference<CirrowGraphics> g, int width, int height);
     static void _paintView(Reference<CirrowGraphics> g);
-    // The current state's screen; the screens define it.
+    // The current state's screen. Its body is in screens/Dispatch.cpp, with
+    // the painters it chooses from.
     static void _paintState();
     static bool isLoading() { return _resourceLoadingState != 0; }
 };

@@ -208,18 +208,6 @@ int SavedRecords::restorePersistentData(Reference<String> name, ArrayReference<b
     return describeRecord(name, record) ? record.offset() : 0;
 }
 
-int SavedRecords::optionsLength() {
-    RecordLayout record(RecordLayout::CHECK, resourceBuffer, 0);
-    describeOptions(record);
-    return record.offset();
-}
-
-int SavedRecords::gameFileLength() {
-    RecordLayout record(RecordLayout::CHECK, resourceBuffer, 0);
-    describeGameFile(record);
-    return record.offset();
-}
-
 void SavedRecords::storeGameData(Reference<String> name) {
     int length = storePersistentData(name, resourceBuffer, 0);
     Reference<RecordStore> store = RecordStore::openRecordStore(storeName(name), true);

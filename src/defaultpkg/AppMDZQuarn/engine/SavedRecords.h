@@ -23,10 +23,6 @@ struct SavedRecords : RankChanges, Properties, SoundLevels, TestFacility {
     static int restorePersistentData(Reference<String> name, ArrayReference<byte> buffer, int offset);
     static void restoringPersistentDataFailed(Reference<String> name, int reason);
 
-    // The bytes each record takes.
-    static int optionsLength();
-    static int gameFileLength();
-
     // The hooks the loader runs as custom resources 0 to 8.
     static void execute_saveGameAndRankingAndOptions();
     static void execute_saveGameAndRankingAndOptionsAfterQuit();
@@ -50,8 +46,6 @@ private:
     static void describePlayerRanks(RecordLayout& record);
     static void describeGameFile(RecordLayout& record);
     static void describeLevelsPlayed(RecordLayout& record);
-    static bool optionsInRange();
-    static bool gameFileInRange();
     static void saveRanksAndRecords(bool afterRestart, bool afterQuit);
 };
 

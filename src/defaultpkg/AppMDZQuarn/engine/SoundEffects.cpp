@@ -29,10 +29,6 @@ void SoundEffects::playSoundEffect(int sound, int volume) {
     player->play(false);
 }
 
-bool SoundEffects::isSoundRequestedThisTick(int sound) {
-    return tickNumber == _lastTickNumber && _soundStartedOnThisTick[sound];
-}
-
 Reference<AudioPlayer> SoundEffects::getFreePlayer(int sound) {
     Reference<AudioPlayer> last = _soundPlayers[sound];
     if (!last) return nullptr;

@@ -9,8 +9,6 @@ namespace defaultpkg::quarn {
 // player of its chain; and stopping or asking after every sound at once.
 struct SoundEffects : Sound, Application {
     static void playSoundEffect(int sound, int volume);
-    // Whether the sound has been asked for during the current logic tick.
-    static bool isSoundRequestedThisTick(int sound);
     // A player of the sound that is not playing; when all are, a new one at
     // the end of the chain. Null while the sound is not loaded.
     static Reference<AudioPlayer> getFreePlayer(int sound);

@@ -43,7 +43,8 @@ struct StateFlow : StateMachine, Database, Application, Input {
     static void _initializeCommandSupport() {}
     static void _setUpTextBoxForCurrentState();
     static void _setUpListForCurrentState();
-    // The text of a text-box state whose row names no string.
+    // The text of a text-box state whose row names no string. Its body is in
+    // engine/TextBoxTexts.cpp, which sees the game and the screens it reads.
     static Reference<String> _getCustomTextBoxText();
 
     // Command slots.
@@ -57,11 +58,13 @@ struct StateFlow : StateMachine, Database, Application, Input {
     static int _sendActionEvent(int action) { return _triggerNow(-action); }
     static bool offersCommand(int state, int command);
 
-    // The code behind the numbers the flow names; see the flow's rules.
+    // The code behind the numbers the flow names. The flow runs below the
+    // game and the screens, so these bodies are in engine/FlowRules.cpp and
+    // the loader's step in engine/Loader.cpp, which see them.
     static bool invokePredicate(int p);
+    static void performOperation(int op);
     // One loader step for a loading state's group.
     static void tickLoadingComponent(int group);
-    static void performOperation(int op);
 
     // One state's row of table 0, field by field.
     static int stateOperations(int state) { return readDatabase(CTables::STATES, state, 0); }

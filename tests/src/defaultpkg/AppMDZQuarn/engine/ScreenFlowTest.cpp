@@ -94,7 +94,7 @@ TEST_F(ScreenFlowTest, TheMainMenuOpensItsPagesAndTakesThePlayerBack) {
           {CEvents::PAGE_CHANGED, CStates::HELP_PAGE_TURN},
           {CEvents::DONE, CStates::HELP},
           {CCommands::BACK, CStates::MAIN_MENU}});
-    // Rankings wait for a first garden.
+    // Rankings wait for a first glasshouse.
     walk({{CCommands::RANKINGS, CStates::MAIN_MENU}});
     Game::building_greenBuildingsPlayed = 1;
     walk({{CCommands::RANKINGS, CStates::MENU_RANKS_IN},
@@ -155,8 +155,8 @@ TEST_F(ScreenFlowTest, TheMoreGamesLinkIsOffAsShippedAndTestsTurnItOn) {
           {CEvents::DONE, CStates::MAIN_MENU}});
 }
 
-// Playing: from the main menu to a running garden, the choice explaining a
-// locked garden and the difficulty bar on the way.
+// Playing: from the main menu to a running glasshouse, the choice explaining
+// a locked glasshouse and the difficulty bar on the way.
 class GameFlowTest : public ScreenFlowTest {
 protected:
     void play() {
@@ -181,7 +181,7 @@ protected:
     }
 };
 
-TEST_F(GameFlowTest, TheChoiceExplainsPagesLocksAndTheBarBeforeAGarden) {
+TEST_F(GameFlowTest, TheChoiceExplainsPagesLocksAndTheBarBeforeAGlasshouse) {
     at(CStates::MAIN_MENU);
     walk({{CCommands::PLAY, CStates::PLAY_FRAME},
           {CEvents::DONE, CStates::CHOICE_FADE_IN},
@@ -202,7 +202,7 @@ TEST_F(GameFlowTest, TheChoiceExplainsPagesLocksAndTheBarBeforeAGarden) {
           {CEvents::DONE, CStates::CHOICE},
           {CCommands::BACK, CStates::BACK_TO_MENU},
           {CEvents::DONE, CStates::MAIN_MENU}});
-    // A locked garden's card answers its select with the reason.
+    // A locked glasshouse's card answers its select with the reason.
     walk({{CCommands::PLAY, CStates::PLAY_FRAME},
           {CEvents::DONE, CStates::CHOICE_FADE_IN},
           {CEvents::DONE, CStates::CHOICE}});
@@ -241,9 +241,9 @@ TEST_F(GameFlowTest, PauseResumesReadsHelpAndAsksBeforeARestartOrAQuit) {
     EXPECT_EQ(Game::gameState, 0);
 }
 
-// The notice of a failed save is the garden's own, without the options
+// The notice of a failed save is the glasshouse's own, without the options
 // title, and each way from it goes where the save would have led.
-TEST_F(GameFlowTest, AFailedSaveAfterAGardenIsToldAsTheGardensAndPlayGoesOn) {
+TEST_F(GameFlowTest, AFailedSaveAfterAGlasshouseIsToldAsTheGlasshousesAndPlayGoesOn) {
     play();
     pause();
     walk({{CCommands::QUIT, CStates::QUIT_FADE_IN},
@@ -321,7 +321,7 @@ TEST_F(GameFlowTest, AFailureOffersARetryFromTheCheckpointOrGivingUp) {
           {CEvents::DONE, CStates::CHOICE_FADE_IN}});
 }
 
-TEST_F(GameFlowTest, ASecondCharacterMaySpeakBeforeAndAfterAGarden) {
+TEST_F(GameFlowTest, ASecondCharacterMaySpeakBeforeAndAfterAGlasshouse) {
     Game::rankHistoryTotalMax = 100000;
     Game::comment_characterSecondaryProbability = 100;
     at(CStates::MAIN_MENU);
@@ -350,7 +350,7 @@ TEST_F(GameFlowTest, ASecondCharacterMaySpeakBeforeAndAfterAGarden) {
           {CCommands::OK, CStates::COMMENT_TO_RANKS}});
 }
 
-TEST_F(GameFlowTest, EasyModeShowsNoRanksAfterAGarden) {
+TEST_F(GameFlowTest, EasyModeShowsNoRanksAfterAGlasshouse) {
     Game::easyMode = true;
     play();
     Game::building_levelCount[Game::building_type] =
