@@ -234,11 +234,13 @@ private:
         }
         if (!watching_) return;
         int seen = Pointer::controlState;
-        if (Game::gameTick != stepBefore_)
+        if (Game::gameTick != stepBefore_) {
             EXPECT_TRUE(seen != Pointer::PRESSED && seen != Pointer::RELEASED)
                 << "return " << returns_ << " frame " << framesBack_ << " sees " << seen;
-        if (counting_ && framesBack_ < RESULTS_FRAMES)
+        }
+        if (counting_ && framesBack_ < RESULTS_FRAMES) {
             EXPECT_NE(Game::floaterState, Game::FLOATERS_OFF) << "return " << returns_;
+        }
         if (++framesBack_ > GameRobot::SECOND) watching_ = false;
     }
 
