@@ -8,6 +8,23 @@
 
 using testing_support::ScratchFolder;
 
+namespace {
+
+// A test that looks in a folder of its own leaves the bundle where the tests
+// after it expect it, beside the program.
+class BundleFolder {
+public:
+    explicit BundleFolder(const std::string& folder) { host::useBundleDirectory(folder); }
+    ~BundleFolder() { host::useBundleDirectory(saved_); }
+    BundleFolder(const BundleFolder&) = delete;
+    BundleFolder& operator=(const BundleFolder&) = delete;
+
+private:
+    std::string saved_ = host::bundleDirectory();
+};
+
+} // namespace
+
 TEST(BundleFiles, AreFoundBesideTheProgramFromAnyWorkingDirectory) {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
     std::filesystem::path bundle = program.parent_path() / "bundle";
@@ -28,7 +45,7 @@ TEST(BundleFiles, AreFoundBesideTheProgramFromAnyWorkingDirectory) {
 
 TEST(BundleFiles, AreLookedUpByTheirWholeNameFolderAndExtensionIncluded) {
     ScratchFolder bundle;
-    host::useBundleDirectory(bundle.path());
+    BundleFolder looking(bundle.path());
     std::filesystem::create_directory(bundle / "s\xC3\xBC\xC3\x9F");
     testing_support::writeWholeFile(bundle / "s\xC3\xBC\xC3\x9F/splash game.png", "png");
 
@@ -62,7 +79,7 @@ TEST(BundleFiles, ThatDifferFromTheirListAreHeldBack) {
     };
     for (const Case& c : cases) {
         ScratchFolder bundle;
-        host::useBundleDirectory(bundle.path());
+        BundleFolder looking(bundle.path());
         if (!c.listed.empty()) testing_support::writeWholeFile(bundle / host::BUNDLE_LIST_NAME, c.listed);
         testing_support::writeWholeFile(bundle / "digits", c.digits);
         testing_support::writeWholeFile(bundle / "unlisted", "any bytes");
