@@ -30,6 +30,20 @@ struct GameBasics : Play, Checkpoint, Sine {
     // A distance scaled by sin or cos, formed in 64 bits.
     static int scaleBy(int trig, int distance) { return static_cast<int>((int64_t(trig) * distance) >> 16); }
 
+    // Easings along the sine wave, from 0 at t 0 to amount at t = duration.
+    // Out is fastest at the start, in at the end; in-out follows half a wave
+    // and is slow at both ends.
+    static int easeOut(int amount, int t, int duration) {
+        return scaleBy(sine(t * QUARTER_TURN / duration), amount);
+    }
+    static int easeIn(int amount, int t, int duration) {
+        return scaleBy(sine(t * QUARTER_TURN / duration + 3 * QUARTER_TURN), amount) + amount;
+    }
+    static int easeInOut(int amount, int t, int duration) {
+        int64_t twice = int64_t(scaleBy(sine(t * HALF_TURN / duration + 3 * QUARTER_TURN), amount)) + amount;
+        return static_cast<int>(twice / 2);
+    }
+
     static int cellCentre(int cell) { return cell * CELL + HALF_CELL; }
     static int cellOf(int position) { return position / CELL; }
 

@@ -219,9 +219,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
         offset = bound;
         return;
     }
-    int p = std::min(n, steps) * 256 / steps;
-    int s = sine((p + 3 * QUARTER_TURN) % 512);
-    offset = int(start + signOf(d) * (((int64_t(s) * ad >> 16) + ad) / 2));
+    offset = int(start + signOf(d) * easeInOut(int(ad), std::min(n, steps), steps));
 }
 
 void RankChart::paintUnlockLevel(int rank, int top, Graphics g, int x0, int x1, int yTop, int yBottom,

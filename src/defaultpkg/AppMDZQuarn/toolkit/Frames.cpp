@@ -11,8 +11,6 @@ namespace {
 
 constexpr int CORNER_ALPHA = int(0xAA000000);
 constexpr int CLIP_MARGIN = 60;
-constexpr int HALF_TURN_START = 384;
-constexpr int QUARTER = 128;
 constexpr int STYLE_ONE = 1;
 constexpr int STYLE_TWO = 2;
 
@@ -31,11 +29,6 @@ CirrowGraphics& facade() {
 
 int sign(int v) {
     return v < 0 ? -1 : v > 0 ? 1 : 0;
-}
-
-// Scales a distance by the sine of an angle in 512ths of a turn.
-int sineOf(int angle, int distance) {
-    return GameBasics::scaleBy(GameBasics::sine(angle), distance);
 }
 
 // Rows are styles 0, 1 and 2; a style without a row paints style 0.
@@ -176,33 +169,29 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     int span = duration < 0 ? -duration : duration;
     int t = std::min(FlowRules::timeInState(), span);
     if (animation == MOVE) {
-        int a = ((t * 256) / span + HALF_TURN_START) % 512;
         auto ease = [&](int from, int to) {
             int d = to - from, size = d < 0 ? -d : d;
-            return from + (sign(d) * (sineOf(a, size) + size)) / 2;
+            return from + sign(d) * GameBasics::easeInOut(size, t, span);
         };
         return defineElement(ease(elementX(source), x), ease(elementY(source), y),
                              ease(elementWidth(source), w), ease(elementHeight(source), h));
     }
     if (animation == SLIDE) {
         if (duration > 0) {
-            int a = (t * QUARTER) / span;
             int start = x + BOX_SLIDE_DISTANCE;
             int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
-            return defineElement(start + sign(d) * sineOf(a, size), y, w, h);
+            return defineElement(start + sign(d) * GameBasics::easeOut(size, t, span), y, w, h);
         }
-        int a = ((t * QUARTER) / span + HALF_TURN_START) % 512;
-        return defineElement(x + sineOf(a, BOX_SLIDE_DISTANCE) + BOX_SLIDE_DISTANCE, y, w, h);
+        return defineElement(x + GameBasics::easeIn(BOX_SLIDE_DISTANCE, t, span), y, w, h);
     }
     int square = white ? WHITE_ZOOM_START : ZOOM_START;
-    int a = (t * QUARTER) / span;
     auto zoom = [&](int target) {
         if (duration > 0) {
             int d = target - square, size = d < 0 ? -d : d;
-            return square + sign(d) * sineOf(a, size);
+            return square + sign(d) * GameBasics::easeOut(size, t, span);
         }
         int d = square - target, size = d < 0 ? -d : d;
-        return target + sign(d) * sineOf(a, size);
+        return target + sign(d) * GameBasics::easeOut(size, t, span);
     };
     int zw = zoom(w), zh = zoom(h);
     return defineElement(x + ((w - zw) >> 1), y + ((h - zh) >> 1), zw, zh);
