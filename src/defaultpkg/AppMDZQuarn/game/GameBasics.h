@@ -44,6 +44,9 @@ struct GameBasics : Play, Checkpoint, Sine {
         return static_cast<int>(twice / 2);
     }
 
+    // -1, 0 or 1 by the sign of v.
+    static int sign(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
     static int cellCentre(int cell) { return cell * CELL + HALF_CELL; }
     static int cellOf(int position) { return position / CELL; }
 

@@ -11,10 +11,6 @@ namespace defaultpkg::quarn {
 
 namespace {
 
-int sign(int value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
-
 bool isBlocking(char16_t place) {
     return place == MazeGrid::WALL_ACROSS || place == MazeGrid::POST || place == MazeGrid::WALL_UPRIGHT;
 }

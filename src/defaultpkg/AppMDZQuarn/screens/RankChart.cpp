@@ -170,13 +170,13 @@ void RankChart::followFinger(int unit, int stopThreshold, int halfWidth) {
             if (dx != 0) {
                 int ticks = std::max(tickNumber - pointerPressTick, 1);
                 int speed = std::min(std::abs(dx) / ticks, halfWidth);
-                fling = int64_t(unit) * speed * signOf(dx) / halfWidth;
+                fling = int64_t(unit) * speed * sign(dx) / halfWidth;
             }
             int64_t target = rankHistory_scrollSpeedTarget;
             int64_t most = RANK_HISTORY_SCROLL_SPEED_MAX;
             // A fling the way the chart already coasts adds to its speed.
             rankHistory_scrollSpeedTarget =
-                int(signOf(fling) == signOf(target) ? std::clamp(target + fling, -most, most) : fling);
+                int(sign(fling) == sign(target) ? std::clamp(target + fling, -most, most) : fling);
         }
         pointerPressX = pointerPressY = pointerDownX = pointerDownY = NONE;
         pointerPressTick = -1;
@@ -219,7 +219,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
         offset = bound;
         return;
     }
-    offset = int(start + signOf(d) * easeInOut(int(ad), std::min(n, steps), steps));
+    offset = int(start + sign(d) * easeInOut(int(ad), std::min(n, steps), steps));
 }
 
 void RankChart::paintUnlockLevel(int rank, int top, Graphics g, int x0, int x1, int yTop, int yBottom,

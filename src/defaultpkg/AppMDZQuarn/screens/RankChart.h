@@ -80,7 +80,6 @@ private:
     static int total(int entry) {
         return rankHistoryGreen[entry] + rankHistoryBlue[entry] + rankHistoryOrange[entry];
     }
-    static int signOf(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
     static void followFinger(int unit, int stopThreshold, int halfWidth);
     static void keepInRange(int min, int max, int halfWidth);
 };

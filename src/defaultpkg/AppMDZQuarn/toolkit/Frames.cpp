@@ -27,8 +27,11 @@ CirrowGraphics& facade() {
     return *Application::graphics;
 }
 
-int sign(int v) {
-    return v < 0 ? -1 : v > 0 ? 1 : 0;
+// From one value toward another by an easing of the distance between them.
+using Easing = int (*)(int amount, int t, int duration);
+int easeBetween(int from, int to, Easing ease, int t, int duration) {
+    int d = to - from, size = d < 0 ? -d : d;
+    return from + GameBasics::sign(d) * ease(size, t, duration);
 }
 
 // Rows are styles 0, 1 and 2; a style without a row paints style 0.
@@ -169,29 +172,20 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     int span = duration < 0 ? -duration : duration;
     int t = std::min(FlowRules::timeInState(), span);
     if (animation == MOVE) {
-        auto ease = [&](int from, int to) {
-            int d = to - from, size = d < 0 ? -d : d;
-            return from + sign(d) * GameBasics::easeInOut(size, t, span);
-        };
+        auto ease = [&](int from, int to) { return easeBetween(from, to, GameBasics::easeInOut, t, span); };
         return defineElement(ease(elementX(source), x), ease(elementY(source), y),
                              ease(elementWidth(source), w), ease(elementHeight(source), h));
     }
     if (animation == SLIDE) {
-        if (duration > 0) {
-            int start = x + BOX_SLIDE_DISTANCE;
-            int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
-            return defineElement(start + sign(d) * GameBasics::easeOut(size, t, span), y, w, h);
-        }
-        return defineElement(x + GameBasics::easeIn(BOX_SLIDE_DISTANCE, t, span), y, w, h);
+        int start = x + BOX_SLIDE_DISTANCE;
+        if (duration > 0)
+            return defineElement(easeBetween(start, x - SLIDE_REST, GameBasics::easeOut, t, span), y, w, h);
+        return defineElement(easeBetween(x, start, GameBasics::easeIn, t, span), y, w, h);
     }
     int square = white ? WHITE_ZOOM_START : ZOOM_START;
     auto zoom = [&](int target) {
-        if (duration > 0) {
-            int d = target - square, size = d < 0 ? -d : d;
-            return square + sign(d) * GameBasics::easeOut(size, t, span);
-        }
-        int d = square - target, size = d < 0 ? -d : d;
-        return target + sign(d) * GameBasics::easeOut(size, t, span);
+        if (duration > 0) return easeBetween(square, target, GameBasics::easeOut, t, span);
+        return easeBetween(target, square, GameBasics::easeOut, t, span);
     };
     int zw = zoom(w), zh = zoom(h);
     return defineElement(x + ((w - zw) >> 1), y + ((h - zh) >> 1), zw, zh);
