@@ -147,7 +147,7 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
         // A touch cut short by a pause never lifted here: the new one follows
         // the finger from where it comes down, not from where that one stood.
         recordPress();
-        pointerDownX = pointerDownY = NONE;
+        pointerDownX = pointerDownY = NO_POSITION;
     }
     int halfWidth = std::max(g->getElementWidth() / 2, 1);
     int unit = halfWidth * FIXED;
@@ -157,14 +157,14 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
 
 void RankChart::followFinger(int unit, int stopThreshold, int halfWidth) {
     if (isPointerDown()) {
-        if (pointerDownX != NONE) rankHistory_xOffset += (px - pointerDownX) * FIXED;
+        if (pointerDownX != NO_POSITION) rankHistory_xOffset += (px - pointerDownX) * FIXED;
         pointerDownX = px;
         pointerDownY = py;
     }
     if (isPointerReleased()) {
         // A release in the tick of its press counts one tick, and one whose
         // press the chart never saw flings nothing.
-        if (pointerPressX != NONE) {
+        if (pointerPressX != NO_POSITION) {
             int dx = px - pointerPressX;
             int64_t fling = 0;
             if (dx != 0) {
@@ -178,8 +178,7 @@ void RankChart::followFinger(int unit, int stopThreshold, int halfWidth) {
             rankHistory_scrollSpeedTarget =
                 int(sign(fling) == sign(target) ? std::clamp(target + fling, -most, most) : fling);
         }
-        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NONE;
-        pointerPressTick = -1;
+        forgetPress();
     }
     int& speed = rankHistory_scrollSpeed;
     int& target = rankHistory_scrollSpeedTarget;
@@ -198,7 +197,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
     }
     if (rankHistory_xOffsetLimitPassTick < 0) {
         rankHistory_xOffsetLimitPassTick = tickNumber;
-        rankHistory_xOffsetAtLimitPass = NONE;
+        rankHistory_xOffsetAtLimitPass = NO_POSITION;
         offset += speed;
         return;
     }
@@ -208,7 +207,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
         offset += speed;
         return;
     }
-    if (rankHistory_xOffsetAtLimitPass == NONE) rankHistory_xOffsetAtLimitPass = offset;
+    if (rankHistory_xOffsetAtLimitPass == NO_POSITION) rankHistory_xOffsetAtLimitPass = offset;
     rankHistory_scrollSpeedTarget = speed = 0;
     int bound = offset < min ? min : max;
     int start = rankHistory_xOffsetAtLimitPass;

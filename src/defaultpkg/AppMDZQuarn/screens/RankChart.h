@@ -33,7 +33,6 @@ struct RankChart : GameScreensFades {
     static constexpr int FRAME_NARROWEST = 745;
     static constexpr int SNAP_STEPS = 15;
     static constexpr int OVERSHOOT_TICKS = 6;
-    static constexpr int NONE = INT32_MIN;
     static constexpr int BUTTONS_AFTER_MS = 3600;
     static constexpr int MOVE_ON_AFTER_MS = 5000;
     static constexpr int GAUGE_X = 417;

@@ -46,10 +46,6 @@ struct ScreenBasics : FlowRules, Elements {
         int dx = px - pointerPressX;
         return dx <= -SWIPE_DISTANCE ? 1 : dx >= SWIPE_DISTANCE ? -1 : 0;
     }
-    static void forgetPress() {
-        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NO_POSITION;
-        pointerPressTick = -1;
-    }
 };
 
 } // namespace defaultpkg::quarn
