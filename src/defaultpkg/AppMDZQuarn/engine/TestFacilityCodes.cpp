@@ -72,12 +72,6 @@ void TestFacilityCodes::_triggerCheat() {
     _cheatCode = NO_CHEAT_CODE;
 }
 
-int TestFacilityCodes::totalRank() {
-    int newest = Ranking::rankHistory_current;
-    return Ranking::rankHistoryGreen[newest] + Ranking::rankHistoryBlue[newest] +
-           Ranking::rankHistoryOrange[newest];
-}
-
 // Kept within what a save may hold, so the next start keeps the options.
 void TestFacilityCodes::addRankEntry(int total) {
     int each = std::min(total, Ranking::RANK_TOTAL_LIMIT) / RANK_COLOURS;
@@ -119,7 +113,7 @@ void TestFacilityCodes::chargeSidekick() {
 // Each game code beside what it does, so that a code cannot be accepted
 // without an action or act without being accepted.
 const TestFacilityCodes::CheatCode TestFacilityCodes::CHEAT_CODES[] = {
-    {RANK_MINUS_500, [] { addRankEntry(std::max(totalRank() - LARGE_STEP, 0)); }},
+    {RANK_MINUS_500, [] { addRankEntry(std::max(Ranking::currentRankTotal() - LARGE_STEP, 0)); }},
     {SECONDARY_COMMENT_ALWAYS, [] { Comments::comment_characterSecondaryProbability = ALWAYS; }},
     {END_BUILDING, endBuilding},
     {HIDE_SURROUNDINGS, [] { debug_hideSurroundingTiles = true; }},
@@ -129,8 +123,8 @@ const TestFacilityCodes::CheatCode TestFacilityCodes::CHEAT_CODES[] = {
     {CHASERS_OFF, [] { debug_allowChasers = false; }},
     {KNOCK_OUT_CHASER, knockOutChaser},
     {LEVEL_TRANSFORM_OFF, [] { debug_allowLevelTransform = false; }},
-    {RANK_PLUS_100, [] { addRankEntry(totalRank() + SMALL_GAIN); }},
-    {RANK_PLUS_500, [] { addRankEntry(totalRank() + LARGE_STEP); }},
+    {RANK_PLUS_100, [] { addRankEntry(Ranking::currentRankTotal() + SMALL_GAIN); }},
+    {RANK_PLUS_500, [] { addRankEntry(Ranking::currentRankTotal() + LARGE_STEP); }},
     {TOGGLE_LEVEL_NUMBER, [] { debug_showLevelNumber = !debug_showLevelNumber; }},
     {SIDEKICK_CHARGE, chargeSidekick},
     {RANK_ABOVE_SECOND_UNLOCK,

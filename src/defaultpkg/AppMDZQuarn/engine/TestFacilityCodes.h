@@ -57,7 +57,6 @@ private:
     };
     static const CheatCode CHEAT_CODES[];
 
-    static int totalRank();
     static void addRankEntry(int total);
     static void endBuilding();
     static void knockOutChaser();

@@ -29,7 +29,7 @@ void RankChanges::calculateNewRanking(bool afterRestart, bool afterQuit) {
     int g = rankHistoryGreen[rankHistory_current];
     int b = rankHistoryBlue[rankHistory_current];
     int o = rankHistoryOrange[rankHistory_current];
-    int total = g + b + o;
+    int total = currentRankTotal();
     int green;
     int blue;
     int orange;
@@ -109,8 +109,7 @@ void RankChanges::rankHistory_add(int green, int blue, int orange, bool pickComm
     rankHistoryBlue[rankHistory_current] = blue;
     rankHistoryOrange[rankHistory_current] = orange;
     int highest = 0;
-    for (int i = 0; i < RANK_HISTORY_COUNT; ++i)
-        highest = std::max(highest, rankHistoryGreen[i] + rankHistoryBlue[i] + rankHistoryOrange[i]);
+    for (int i = 0; i < RANK_HISTORY_COUNT; ++i) highest = std::max(highest, rankTotal(i));
     int oldHighest = rankHistoryTotalMax;
     rankHistoryTotalMaxPrev = oldHighest;
     rankHistoryTotalMax = highest;
@@ -119,8 +118,8 @@ void RankChanges::rankHistory_add(int green, int blue, int orange, bool pickComm
     int pg = rankHistoryGreen[previous];
     int pb = rankHistoryBlue[previous];
     int po = rankHistoryOrange[previous];
-    CommentChoice::checkRankingComments(building_type, green, blue, orange, green + blue + orange, highest,
-                                        pg, pb, po, pg + pb + po, oldHighest);
+    CommentChoice::checkRankingComments(building_type, green, blue, orange, currentRankTotal(), highest, pg,
+                                        pb, po, rankTotal(previous), oldHighest);
     if (rankingCommentCandidate >= 0)
         rankingCommentsShown |= 1 << (rankingCommentCandidate - CStrings::RANKING_COMMENT_FIRST);
 }

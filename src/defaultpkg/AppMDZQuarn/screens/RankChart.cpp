@@ -242,9 +242,9 @@ void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration)
         y = GAUGE_Y + GAUGE_RISE - easeOut(GAUGE_RISE, e, duration);
     }
     if (presentOutfit(GAUGE_BODY)) g->drawOutfit(GAUGE_BODY, GAUGE_X, y, 0);
-    int value = total(rankHistory_current);
+    int value = currentRankTotal();
     if (!showFinal) {
-        int previous = total((rankHistory_current + RANK_HISTORY_COUNT - 1) % RANK_HISTORY_COUNT);
+        int previous = rankTotal((rankHistory_current + RANK_HISTORY_COUNT - 1) % RANK_HISTORY_COUNT);
         value = previous + std::min(FlowRules::timeInState(), INTRO_MS) * (value - previous) / INTRO_MS;
     }
     if (value != rankCounterValue) {

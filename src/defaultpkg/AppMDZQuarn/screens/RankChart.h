@@ -76,9 +76,6 @@ struct RankChart : GameScreensFades {
 
 private:
     static int64_t statisticsFrame();
-    static int total(int entry) {
-        return rankHistoryGreen[entry] + rankHistoryBlue[entry] + rankHistoryOrange[entry];
-    }
     static void followFinger(int unit, int stopThreshold, int halfWidth);
     static void keepInRange(int min, int max, int halfWidth);
 };
