@@ -153,9 +153,8 @@ bool PathDrawing::isFreeLane(int level, int fromCol, int fromRow, int toCol, int
     for (int i = 0; i < count; ++i) {
         int nextCol = col + stepCol;
         int nextRow = row + stepRow;
-        int a = MazeGrid::cellIndex(col, row);
-        int b = MazeGrid::cellIndex(nextCol, nextRow);
-        int wall = stepRow == 0 ? (a + b) / 2 : stepRow > 0 ? a + MAZE_GRID_COLS : b + MAZE_GRID_COLS;
+        int wall =
+            MazeGrid::placeBetween(MazeGrid::cellIndex(col, row), MazeGrid::cellIndex(nextCol, nextRow));
         // Cells beyond the outer border stand behind its wall.
         if (wall < 0 || wall >= MazeGeometry::MAZE_TEXT_LENGTH || isBlocking(mazeData[level][wall]))
             return false;
