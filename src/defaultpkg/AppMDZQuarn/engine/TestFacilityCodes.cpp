@@ -6,6 +6,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Comments.h"
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
+#include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringCheck.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/CirrowGraphics.h"
@@ -100,11 +101,7 @@ void TestFacilityCodes::chargeSidekick() {
     int level = Room::currentRoomLevel;
     for (int slot = SpriteSlots::FIRST_CIVILIAN_SLOT; slot <= SpriteSlots::LAST_CIVILIAN_SLOT; ++slot) {
         if (Sprites::sprite_randomId[level][slot] < 0) continue;
-        Chasers::zorbit_chargeTarget = slot;
-        Chasers::zorbit_chargeTargetLevel = level;
-        Chasers::zorbit_lastChargeTick = Play::gameTick;
-        Chasers::zorbit_chargeTargetTick = Play::gameTick;
-        Chasers::zorbit_chargeTargetTime = GameBasics::gameTime();
+        Sidekick::zorbit_startCharge(level, slot);
         break;
     }
     SoundEffects::playSoundEffect(CSounds::MESSAGE_POP, CHARGE_SOUND_VOLUME);

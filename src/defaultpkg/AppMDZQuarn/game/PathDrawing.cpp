@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
+#include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/Clock.h"
 
 #include <algorithm>
@@ -249,11 +250,7 @@ void PathDrawing::tapChaser() {
             int y = onScreenY(level, sprite_y[level][slot]);
             if (std::abs(controlX - x) > TAP_REACH || std::abs(controlY - (y - TAP_LIFT)) > TAP_REACH)
                 continue;
-            zorbit_lastChargeTick = gameTick;
-            zorbit_chargeTargetTick = gameTick;
-            zorbit_chargeTarget = slot;
-            zorbit_chargeTargetLevel = level;
-            zorbit_chargeTargetTime = gameTime();
+            Sidekick::zorbit_startCharge(level, slot);
             GameSounds::play(CSounds::MESSAGE_POP);
             return;
         }
