@@ -73,10 +73,11 @@ bool PathDrawing::drawingGoesOnFrom(int level, int slot, int& col, int& row) {
     return true;
 }
 
-void PathDrawing::mc_getLastPosition(int level, int slot) {
-    if (drawingGoesOnFrom(level, slot, tempX, tempY)) return;
-    tempX = mazeStartCol[level];
-    tempY = mazeStartRow[level];
+PathDrawing::MazeCell PathDrawing::mc_getLastPosition(int level, int slot) {
+    MazeCell last;
+    if (!drawingGoesOnFrom(level, slot, last.col, last.row))
+        last = {mazeStartCol[level], mazeStartRow[level]};
+    return last;
 }
 
 void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
@@ -92,9 +93,7 @@ void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
 }
 
 bool PathDrawing::mc_canAddToUncommittedPath(int level, int col, int row) {
-    mc_getLastPosition(level, 0);
-    int lastCol = tempX;
-    int lastRow = tempY;
+    auto [lastCol, lastRow] = mc_getLastPosition(level, 0);
     if (col != lastCol && row != lastRow) return false;
     return isFreeLane(level, lastCol, lastRow, col, row, false, true);
 }
@@ -205,9 +204,7 @@ void PathDrawing::tickControlsForLevel(int level, bool nextMaze) {
     touchedCell(level, col, row);
     if (nextMaze && col >= 0 && col <= MAZE_COLS && row >= 0 && row <= MAZE_ROWS) {
         int p = level - 1;
-        mc_getLastPosition(p, 0);
-        int lastCol = tempX;
-        int lastRow = tempY;
+        auto [lastCol, lastRow] = mc_getLastPosition(p, 0);
         int roomLastCol = roomLevelColOffset[p] + lastCol;
         int roomLastRow = roomLevelRowOffset[p] + lastRow;
         int roomExitCol = roomLevelColOffset[p] + mazeEndCol[p];
