@@ -11,12 +11,11 @@ void Input::startInput() {
     _virtualCharCodes = arrayOf<int>({'1', '2', '3', '4', '5', '6', '7', '8', '9', '*', '0', '#'});
 }
 
+// The press tick starts as low as the positions; a press let go leaves it
+// at NO_PRESS_TICK.
 void Input::startPointerPress() {
-    pointerPressX = NO_POSITION;
-    pointerPressY = NO_POSITION;
+    forgetPress();
     pointerPressTick = NO_POSITION;
-    pointerDownX = NO_POSITION;
-    pointerDownY = NO_POSITION;
 }
 
 } // namespace defaultpkg::quarn

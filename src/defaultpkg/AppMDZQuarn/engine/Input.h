@@ -12,6 +12,7 @@ namespace defaultpkg::quarn {
 // that a screen follows, and the action and key sets.
 struct Input {
     static constexpr int NO_POSITION = INT_MIN;
+    static constexpr int NO_PRESS_TICK = -1;
     static constexpr int KEY_SET_BYTES = 64; // 512 key bits
 
     static inline int px;
@@ -46,6 +47,11 @@ struct Input {
 
     static void startInput();
     static void startPointerPress();
+    // Lets go of the touch that a screen follows.
+    static void forgetPress() {
+        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NO_POSITION;
+        pointerPressTick = NO_PRESS_TICK;
+    }
     static void releaseHandles() {
         setNull(_firstUnhandledPointerEvent, _lastUnhandledPointerEvent, _keyPresses,
                 _keyPressesOnCurrentTick, _keyReleases, _virtualChars, _virtualCharCodes);

@@ -8,6 +8,7 @@ namespace defaultpkg::quarn {
 // turn.
 struct Sine {
     static constexpr int QUARTER_TURN = 128;
+    static constexpr int HALF_TURN = 2 * QUARTER_TURN;
 
     static inline ArrayReference<int> _sin;
 

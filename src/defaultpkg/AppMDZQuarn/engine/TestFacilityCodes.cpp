@@ -6,6 +6,7 @@
 #include "defaultpkg/AppMDZQuarn/game/Comments.h"
 #include "defaultpkg/AppMDZQuarn/game/LevelEnd.h"
 #include "defaultpkg/AppMDZQuarn/game/RankChanges.h"
+#include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/StringCheck.h"
 #include "defaultpkg/AppMDZQuarn/toolkit/Text.h"
 #include "defaultpkg/CirrowGraphics.h"
@@ -25,6 +26,9 @@ constexpr int JUST_ABOVE_UNLOCK_PER_COLOUR = 2;
 constexpr int SMALL_GAIN = 100;
 constexpr int LARGE_STEP = 500;
 constexpr int DIGIT_BITS = 4;
+// Whether a code needs cheats enabled.
+constexpr bool CHEATS_ONLY = true;
+constexpr bool EVERY_BUILD = false;
 
 } // namespace
 
@@ -43,38 +47,10 @@ void TestFacilityCodes::collectCheatKey(int key) {
     }
 }
 
+// A star followed at once by the hash sends nothing.
 void TestFacilityCodes::_triggerCheat() {
-    if (_cheatCode == 0) {
-        _cheatCode = NO_CHEAT_CODE;
-        return;
-    }
-    cheat(_cheatCode);
-    switch (_cheatCode) {
-    case TEST_MODE_CODE:
-        _toggleTestMode();
-        break;
-    case STRING_CHECK_CODE:
-        StringCheck::_checkStrings();
-        break;
-    case FONT_CHECK_CODE:
-        _checkFonts();
-        break;
-    case FONT_PAGE_DOWN:
-        ++_fontCheckYOffset;
-        break;
-    case FONT_PAGE_UP:
-        --_fontCheckYOffset;
-        break;
-    default:
-        break;
-    }
+    if (_cheatCode != 0) cheat(_cheatCode);
     _cheatCode = NO_CHEAT_CODE;
-}
-
-int TestFacilityCodes::totalRank() {
-    int newest = Ranking::rankHistory_current;
-    return Ranking::rankHistoryGreen[newest] + Ranking::rankHistoryBlue[newest] +
-           Ranking::rankHistoryOrange[newest];
 }
 
 // Kept within what a save may hold, so the next start keeps the options.
@@ -105,50 +81,53 @@ void TestFacilityCodes::chargeSidekick() {
     int level = Room::currentRoomLevel;
     for (int slot = SpriteSlots::FIRST_CIVILIAN_SLOT; slot <= SpriteSlots::LAST_CIVILIAN_SLOT; ++slot) {
         if (Sprites::sprite_randomId[level][slot] < 0) continue;
-        Chasers::zorbit_chargeTarget = slot;
-        Chasers::zorbit_chargeTargetLevel = level;
-        Chasers::zorbit_lastChargeTick = Play::gameTick;
-        Chasers::zorbit_chargeTargetTick = Play::gameTick;
-        Chasers::zorbit_chargeTargetTime = GameBasics::gameTime();
+        Sidekick::zorbit_startCharge(level, slot);
         break;
     }
     SoundEffects::playSoundEffect(CSounds::MESSAGE_POP, AudioPlayer::FULL_VOLUME);
 }
 
-// Each game code beside what it does, so that a code cannot be accepted
-// without an action or act without being accepted.
+// Each code beside what it does, so that a code cannot be accepted without
+// an action or act without being accepted.
 const TestFacilityCodes::CheatCode TestFacilityCodes::CHEAT_CODES[] = {
-    {RANK_MINUS_500, [] { addRankEntry(std::max(totalRank() - LARGE_STEP, 0)); }},
-    {SECONDARY_COMMENT_ALWAYS, [] { Comments::comment_characterSecondaryProbability = ALWAYS; }},
-    {END_BUILDING, endBuilding},
-    {HIDE_SURROUNDINGS, [] { debug_hideSurroundingTiles = true; }},
-    {RANK_BELOW_SECOND_UNLOCK,
+    {TEST_MODE_CODE, EVERY_BUILD, _toggleTestMode},
+    {STRING_CHECK_CODE, EVERY_BUILD, StringCheck::_checkStrings},
+    {FONT_CHECK_CODE, EVERY_BUILD, _checkFonts},
+    {FONT_PAGE_DOWN, EVERY_BUILD, [] { ++_fontCheckYOffset; }},
+    {FONT_PAGE_UP, EVERY_BUILD, [] { --_fontCheckYOffset; }},
+    {RANK_MINUS_500, CHEATS_ONLY,
+     [] { addRankEntry(std::max(Ranking::currentRankTotal() - LARGE_STEP, 0)); }},
+    {SECONDARY_COMMENT_ALWAYS, CHEATS_ONLY, [] { Comments::comment_characterSecondaryProbability = ALWAYS; }},
+    {END_BUILDING, CHEATS_ONLY, endBuilding},
+    {HIDE_SURROUNDINGS, CHEATS_ONLY, [] { debug_hideSurroundingTiles = true; }},
+    {RANK_BELOW_SECOND_UNLOCK, CHEATS_ONLY,
      [] { addRankEntry(Ranking::RANK_TO_UNLOCK_LEVELS[SECOND_UNLOCK] - JUST_BELOW_UNLOCK); }},
-    {SHOW_MAZE, [] { debug_showMaze = true; }},
-    {CHASERS_OFF, [] { debug_allowChasers = false; }},
-    {KNOCK_OUT_CHASER, knockOutChaser},
-    {LEVEL_TRANSFORM_OFF, [] { debug_allowLevelTransform = false; }},
-    {RANK_PLUS_100, [] { addRankEntry(totalRank() + SMALL_GAIN); }},
-    {RANK_PLUS_500, [] { addRankEntry(totalRank() + LARGE_STEP); }},
-    {TOGGLE_LEVEL_NUMBER, [] { debug_showLevelNumber = !debug_showLevelNumber; }},
-    {SIDEKICK_CHARGE, chargeSidekick},
-    {RANK_ABOVE_SECOND_UNLOCK,
+    {SHOW_MAZE, CHEATS_ONLY, [] { debug_showMaze = true; }},
+    {CHASERS_OFF, CHEATS_ONLY, [] { debug_allowChasers = false; }},
+    {KNOCK_OUT_CHASER, CHEATS_ONLY, knockOutChaser},
+    {LEVEL_TRANSFORM_OFF, CHEATS_ONLY, [] { debug_allowLevelTransform = false; }},
+    {RANK_PLUS_100, CHEATS_ONLY, [] { addRankEntry(Ranking::currentRankTotal() + SMALL_GAIN); }},
+    {RANK_PLUS_500, CHEATS_ONLY, [] { addRankEntry(Ranking::currentRankTotal() + LARGE_STEP); }},
+    {TOGGLE_LEVEL_NUMBER, CHEATS_ONLY, [] { debug_showLevelNumber = !debug_showLevelNumber; }},
+    {SIDEKICK_CHARGE, CHEATS_ONLY, chargeSidekick},
+    {RANK_ABOVE_SECOND_UNLOCK, CHEATS_ONLY,
      [] {
          int each =
              Ranking::RANK_TO_UNLOCK_LEVELS[SECOND_UNLOCK] / RANK_COLOURS + JUST_ABOVE_UNLOCK_PER_COLOUR;
          RankChanges::rankHistory_add(each, each, each, false, true);
      }},
-    {STORE_CHECKPOINT, CheckpointStore::storeState},
-    {CHASERS_ON, [] { debug_allowChasers = true; }},
-    {RESTORE_CHECKPOINT, CheckpointStore::restoreState},
+    {STORE_CHECKPOINT, CHEATS_ONLY, CheckpointStore::storeState},
+    {CHASERS_ON, CHEATS_ONLY, [] { debug_allowChasers = true; }},
+    {RESTORE_CHECKPOINT, CHEATS_ONLY, CheckpointStore::restoreState},
 };
 
+// A game code that acts marks the cheats used.
 void TestFacilityCodes::cheat(int code) {
-    if (!useCheats) return;
     for (const CheatCode& entry : CHEAT_CODES) {
         if (entry.code != code) continue;
+        if (entry.needsCheats && !useCheats) return;
         entry.act();
-        cheatsUsed = true;
+        if (entry.needsCheats) cheatsUsed = true;
         return;
     }
 }

@@ -61,19 +61,8 @@ void Chase::chaser_startMovingToNextCellInPath(int level, int slot) {
 }
 
 void Chase::chaser_moving(int level, int slot) {
-    if (isFartherFromTarget(level, slot, ARRIVAL_DISTANCE)) {
-        movingSprite_move(level, slot);
-        return;
-    }
-    int index = ++trailIndex(level, slot);
-    int last = mc_pathTravelledLastCell[level];
-    if (last >= 0 && index <= last &&
-        movingSprite_shouldKeepOnMoving(level, slot, mc_pathTravelled[level], index)) {
-        chaser_startMovingToNextCellInPath(level, slot);
-    } else {
-        movingSprite_speed[level][slot] = 0;
-        movingSprite_speedTarget[level][slot] = 0;
-    }
+    walkAlongPath(level, slot, mc_pathTravelled[level], trailIndex(level, slot),
+                  mc_pathTravelledLastCell[level], [=] { return chaserPercent(level, slot); });
 }
 
 void Chase::chaser_confused(int level, int slot) {

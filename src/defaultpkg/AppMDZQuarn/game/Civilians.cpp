@@ -25,7 +25,7 @@ int Civilians::civilian_initialize(int level, int col, int row) {
 void Civilians::checkMarker(int level, int slot) {
     int col = sprite_col[level][slot];
     int row = sprite_row[level][slot];
-    int index = (2 * row + 1) * MAZE_GRID_COLS + 2 * col + 1;
+    int index = MazeGrid::cellIndex(col, row);
     if (index < 0 || index >= MazeGeometry::MAZE_TEXT_LENGTH || mazeData[level][index] != MazeGrid::CIVILIAN)
         return;
     mazeData[level][index] = MazeGrid::COLLECTED;

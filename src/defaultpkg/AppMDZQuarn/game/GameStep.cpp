@@ -54,10 +54,7 @@ int GameStep::threatBase() {
 
 int GameStep::threatTime() {
     int b = threatBase();
-    int g = rankHistoryGreen[rankHistory_current];
-    int bl = rankHistoryBlue[rankHistory_current];
-    int o = rankHistoryOrange[rankHistory_current];
-    return (RANK_SPAN - g - bl - o) * percentOf(b, RANK_SHARE_PERCENT) / RANK_SPAN +
+    return (RANK_SPAN - currentRankTotal()) * percentOf(b, RANK_SHARE_PERCENT) / RANK_SPAN +
            percentOf(b, THREAT_FLOOR_PERCENT);
 }
 

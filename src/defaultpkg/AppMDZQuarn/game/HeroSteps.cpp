@@ -113,21 +113,12 @@ void HeroSteps::carrySidekickOver(int level) {
 
 void HeroSteps::mc_moving(int level) {
     mc_delayBeforeAutomaticMove = 0;
-    if (isFartherFromTarget(level, 0, ARRIVAL_DISTANCE)) {
-        movingSprite_move(level, 0);
+    if (!walkAlongPath(level, HERO_SLOT, movingSprite_path[level][HERO_SLOT],
+                       movingSprite_pathCurrentIndex[level][HERO_SLOT],
+                       movingSprite_pathEndIndex[level][HERO_SLOT],
+                       [=] { return announcePathToExitAndPace(level); }))
         return;
-    }
-    int current = ++movingSprite_pathCurrentIndex[level][0];
-    if (movingSprite_pathEndIndex[level][0] < current) {
-        movingSprite_speed[level][0] = 0;
-        movingSprite_speedTarget[level][0] = 0;
-    } else if (movingSprite_shouldKeepOnMoving(level, 0, movingSprite_path[level][0], current)) {
-        movingSprite_startMovingToNextCellInPath(level, 0, announcePathToExitAndPace(level));
-    } else {
-        movingSprite_speed[level][0] = 0;
-        movingSprite_speedTarget[level][0] = 0;
-    }
-    colourFencesAround(level, sprite_col[level][0], sprite_row[level][0]);
+    colourFencesAround(level, sprite_col[level][HERO_SLOT], sprite_row[level][HERO_SLOT]);
 }
 
 void HeroSteps::mc_not_moving(int level) {

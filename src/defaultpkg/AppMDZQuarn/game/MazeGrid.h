@@ -27,6 +27,8 @@ struct MazeGrid : Levels, Buildings {
     static constexpr char16_t BLOCK_W = u'W';
 
     static int cellIndex(int col, int row) { return (2 * row + 1) * GRID_COLUMNS + 2 * col + 1; }
+    // The wall place between two neighbouring cells lies midway between their indexes.
+    static int placeBetween(int cell, int neighbour) { return (cell + neighbour) / 2; }
     static int placeCol(int index) { return (index % GRID_COLUMNS) >> 1; }
     static int placeRow(int index) { return (index / GRID_COLUMNS) >> 1; }
 

@@ -2,6 +2,7 @@
 
 #include "defaultpkg/AppMDZQuarn/game/GameSounds.h"
 #include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
+#include "defaultpkg/AppMDZQuarn/game/Sidekick.h"
 #include "defaultpkg/Clock.h"
 
 #include <algorithm>
@@ -10,10 +11,6 @@
 namespace defaultpkg::quarn {
 
 namespace {
-
-int sign(int value) {
-    return value > 0 ? 1 : value < 0 ? -1 : 0;
-}
 
 bool isBlocking(char16_t place) {
     return place == MazeGrid::WALL_ACROSS || place == MazeGrid::POST || place == MazeGrid::WALL_UPRIGHT;
@@ -76,10 +73,11 @@ bool PathDrawing::drawingGoesOnFrom(int level, int slot, int& col, int& row) {
     return true;
 }
 
-void PathDrawing::mc_getLastPosition(int level, int slot) {
-    if (drawingGoesOnFrom(level, slot, tempX, tempY)) return;
-    tempX = mazeStartCol[level];
-    tempY = mazeStartRow[level];
+PathDrawing::MazeCell PathDrawing::mc_getLastPosition(int level, int slot) {
+    MazeCell last;
+    if (!drawingGoesOnFrom(level, slot, last.col, last.row))
+        last = {mazeStartCol[level], mazeStartRow[level]};
+    return last;
 }
 
 void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
@@ -95,9 +93,7 @@ void PathDrawing::mc_addUncommittedPathCell(int level, int col, int row) {
 }
 
 bool PathDrawing::mc_canAddToUncommittedPath(int level, int col, int row) {
-    mc_getLastPosition(level, 0);
-    int lastCol = tempX;
-    int lastRow = tempY;
+    auto [lastCol, lastRow] = mc_getLastPosition(level, 0);
     if (col != lastCol && row != lastRow) return false;
     return isFreeLane(level, lastCol, lastRow, col, row, false, true);
 }
@@ -157,9 +153,8 @@ bool PathDrawing::isFreeLane(int level, int fromCol, int fromRow, int toCol, int
     for (int i = 0; i < count; ++i) {
         int nextCol = col + stepCol;
         int nextRow = row + stepRow;
-        int a = MazeGrid::cellIndex(col, row);
-        int b = MazeGrid::cellIndex(nextCol, nextRow);
-        int wall = stepRow == 0 ? (a + b) / 2 : stepRow > 0 ? a + MAZE_GRID_COLS : b + MAZE_GRID_COLS;
+        int wall =
+            MazeGrid::placeBetween(MazeGrid::cellIndex(col, row), MazeGrid::cellIndex(nextCol, nextRow));
         // Cells beyond the outer border stand behind its wall.
         if (wall < 0 || wall >= MazeGeometry::MAZE_TEXT_LENGTH || isBlocking(mazeData[level][wall]))
             return false;
@@ -209,9 +204,7 @@ void PathDrawing::tickControlsForLevel(int level, bool nextMaze) {
     touchedCell(level, col, row);
     if (nextMaze && col >= 0 && col <= MAZE_COLS && row >= 0 && row <= MAZE_ROWS) {
         int p = level - 1;
-        mc_getLastPosition(p, 0);
-        int lastCol = tempX;
-        int lastRow = tempY;
+        auto [lastCol, lastRow] = mc_getLastPosition(p, 0);
         int roomLastCol = roomLevelColOffset[p] + lastCol;
         int roomLastRow = roomLevelRowOffset[p] + lastRow;
         int roomExitCol = roomLevelColOffset[p] + mazeEndCol[p];
@@ -254,11 +247,7 @@ void PathDrawing::tapChaser() {
             int y = onScreenY(level, sprite_y[level][slot]);
             if (std::abs(controlX - x) > TAP_REACH || std::abs(controlY - (y - TAP_LIFT)) > TAP_REACH)
                 continue;
-            zorbit_lastChargeTick = gameTick;
-            zorbit_chargeTargetTick = gameTick;
-            zorbit_chargeTarget = slot;
-            zorbit_chargeTargetLevel = level;
-            zorbit_chargeTargetTime = gameTime();
+            Sidekick::zorbit_startCharge(level, slot);
             GameSounds::play(CSounds::MESSAGE_POP);
             return;
         }

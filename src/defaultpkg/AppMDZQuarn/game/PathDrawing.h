@@ -3,7 +3,6 @@
 #include "defaultpkg/AppMDZQuarn/engine/Application.h"
 #include "defaultpkg/AppMDZQuarn/engine/PointerInput.h"
 #include "defaultpkg/AppMDZQuarn/game/Camera.h"
-#include "defaultpkg/AppMDZQuarn/game/Scratch.h"
 #include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
 
 namespace defaultpkg::quarn {
@@ -12,7 +11,7 @@ namespace defaultpkg::quarn {
 // drawn path along free straight lanes, cut it back, or clear it; a drag
 // may run on into the next maze. In orange buildings a tap on a chaser
 // sends the sidekick at it.
-struct PathDrawing : SpriteMovement, Camera, Scratch, PointerInput {
+struct PathDrawing : SpriteMovement, Camera, PointerInput {
     static constexpr int FIRST_CONTROL_TICK = 40;
     static constexpr int TAP_REACH = 42; // pixels around a chaser's screen point
     static constexpr int TAP_LIFT = 20;  // the chaser's body stands above its point
@@ -27,8 +26,11 @@ struct PathDrawing : SpriteMovement, Camera, Scratch, PointerInput {
     // maze the end of the path he walks, else his own cell. False in a maze
     // ahead with nothing drawn yet.
     static bool drawingGoesOnFrom(int level, int slot, int& col, int& row);
-    // The same into tempX and tempY, taking a maze ahead's start cell.
-    static void mc_getLastPosition(int level, int slot);
+    // The same, taking a maze ahead's start cell.
+    struct MazeCell {
+        int col, row;
+    };
+    static MazeCell mc_getLastPosition(int level, int slot);
     static void mc_addUncommittedPathCell(int level, int col, int row);
     static bool mc_canAddToUncommittedPath(int level, int col, int row);
     static void mc_addToUncommittedPath(int level, int col, int row);

@@ -20,7 +20,16 @@ struct RankChanges : Ranking, Buildings, Levels, Room, Comments, Persistence {
     static void rankHistory_add(int green, int blue, int orange, bool pickComment, bool countIt);
 
     // Gains shrink as the rank total grows; losses keep 80 %.
-    static int damp(int delta, int rankTotal);
+    static int damp(int delta, int total);
+
+private:
+    struct Deltas {
+        int green, blue, orange;
+    };
+    // What a finished building earns: the deltas its kind gives, then the
+    // bonuses for difficulty, for the seedlings freed and for the mazes.
+    static Deltas earnedDeltas();
+    static Deltas deltasOfKind(int difficulty, int tokens, int got);
 };
 
 } // namespace defaultpkg::quarn

@@ -45,6 +45,13 @@ struct Ranking {
     static inline int rankHistory_blueChange;
     static inline int rankHistory_orangeChange;
 
+    // Green, blue and orange of one history entry together; the newest entry
+    // holds the current ranks.
+    static int rankTotal(int entry) {
+        return rankHistoryGreen[entry] + rankHistoryBlue[entry] + rankHistoryOrange[entry];
+    }
+    static int currentRankTotal() { return rankTotal(rankHistory_current); }
+
     static void startRanking();
     static void releaseHandles() {
         setNull(RANK_TO_UNLOCK_LEVELS, RANK_TO_UNLOCK_DIFFICULTY, rankCounter, rankHistoryGreen,

@@ -77,6 +77,14 @@ void Sidekick::zorbit_tick(int level) {
     }
 }
 
+void Sidekick::zorbit_startCharge(int level, int slot) {
+    zorbit_chargeTarget = slot;
+    zorbit_chargeTargetLevel = level;
+    zorbit_lastChargeTick = gameTick;
+    zorbit_chargeTargetTick = gameTick;
+    zorbit_chargeTargetTime = gameTime();
+}
+
 int Sidekick::lowestWantedFacing(int level, int slot) {
     for (int d = 0; d < FACINGS; ++d)
         if (hasFlag(level, slot, FLAG_WANTED_FACING << d)) return d;

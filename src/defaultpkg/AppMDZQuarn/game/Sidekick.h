@@ -20,6 +20,8 @@ struct Sidekick : SpriteSlots, Camera, Input, Application {
 
     static void zorbit_initialize(int level, int col, int row);
     static void zorbit_tick(int level);
+    // Sends Zorbit at a sprite; its strike and the sprite's removal are timed from now.
+    static void zorbit_startCharge(int level, int slot);
     static void zorbit_setFacing(int level, int slot, int followedSlot);
     static void zorbit_turnToSprite(int slot, int level, int targetSlot, int targetLevel);
 

@@ -201,12 +201,10 @@ void SpriteMovement::movingSprite_move(int level, int slot) {
     int angle = movingSprite_angle[level][slot];
     int nx = sprite_x[level][slot] + scaleBy(cosine(angle), speed);
     int ny = sprite_y[level][slot] + scaleBy(sine(angle), speed);
-    if (nx >= 0 && nx <= M_GRID_WIDTH && ny >= 0 && ny <= M_GRID_HEIGHT) {
+    if (nx >= 0 && nx <= M_GRID_WIDTH && ny >= 0 && ny <= M_GRID_HEIGHT)
         sprite_setPosition(level, slot, nx, ny);
-    } else {
-        movingSprite_speed[level][slot] = 0;
-        movingSprite_speedTarget[level][slot] = 0;
-    }
+    else
+        stopMoving(level, slot);
     if (speed <= 0) return;
     movingSprite_facing[level][slot] = static_cast<byte>(angle == ANGLE_UP     ? FACING_UP
                                                          : angle == ANGLE_LEFT ? FACING_LEFT
@@ -221,19 +219,11 @@ void SpriteMovement::movingSprite_move(int level, int slot) {
 }
 
 bool SpriteMovement::movingSprite_moving(int level, int slot, int percent) {
-    if (isFartherFromTarget(level, slot, ARRIVAL_DISTANCE)) {
-        movingSprite_move(level, slot);
+    byte& current = movingSprite_pathCurrentIndex[level][slot];
+    int end = movingSprite_pathEndIndex[level][slot];
+    if (!walkAlongPath(level, slot, movingSprite_path[level][slot], current, end, [=] { return percent; }))
         return false;
-    }
-    int current = ++movingSprite_pathCurrentIndex[level][slot];
-    if (current <= movingSprite_pathEndIndex[level][slot] &&
-        movingSprite_shouldKeepOnMoving(level, slot, movingSprite_path[level][slot], current)) {
-        movingSprite_startMovingToNextCellInPath(level, slot, percent);
-    } else {
-        movingSprite_speed[level][slot] = 0;
-        movingSprite_speedTarget[level][slot] = 0;
-    }
-    return movingSprite_pathEndIndex[level][slot] < movingSprite_pathCurrentIndex[level][slot];
+    return end < current;
 }
 
 bool SpriteMovement::movingSprite_not_moving(int level, int slot, int percent) {

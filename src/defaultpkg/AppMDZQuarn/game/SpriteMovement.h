@@ -37,6 +37,28 @@ struct SpriteMovement : SpriteSlots {
     static bool movingSprite_shouldKeepOnMoving(int level, int slot, ArrayReference<byte> path, int index);
     static void movingSprite_move(int level, int slot);
     static bool movingSprite_moving(int level, int slot, int percent);
+    // One tick of walking a path: short of its target the sprite walks on;
+    // there, it moves index on and heads for that cell when the path runs
+    // straight on, or else stops. The pace is asked only when the walk goes
+    // on, since asking may announce it. True once the target is reached.
+    template <typename Index, typename Pace>
+    static bool walkAlongPath(int level, int slot, ArrayReference<byte> path, Index& index, int last,
+                              Pace pace) {
+        if (isFartherFromTarget(level, slot, ARRIVAL_DISTANCE)) {
+            movingSprite_move(level, slot);
+            return false;
+        }
+        int next = ++index;
+        if (next <= last && movingSprite_shouldKeepOnMoving(level, slot, path, next))
+            movingSprite_startMovingToNextCellInPath(level, slot, path, next, false, pace());
+        else
+            stopMoving(level, slot);
+        return true;
+    }
+    static void stopMoving(int level, int slot) {
+        movingSprite_speed[level][slot] = 0;
+        movingSprite_speedTarget[level][slot] = 0;
+    }
     static bool movingSprite_not_moving(int level, int slot, int percent);
     static void movingSprite_checkPush(int level, int slot, int col, int row);
     static int movingSprite_getHeightAdditionForPushed(int level, int slot, int amplitude);

@@ -158,9 +158,9 @@ void GameViewport::paintMeter_horizontal(Graphics g, int ratio, int width, int x
 // The offset of one axis from the pipe's resting place, given where it hides.
 int GameViewport::pipeOffset(int hidden) {
     int size = std::abs(hidden);
-    int sign = hidden < 0 ? -1 : hidden > 0 ? 1 : 0;
+    int towardHiding = sign(hidden);
     auto slideAway = [&](int ticks) {
-        return sign * easeIn(size, std::min(ticks, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
+        return towardHiding * easeIn(size, std::min(ticks, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
     };
     if (isThreatened()) {
         if (lastChaserCreationTime >= 0) return 0;
@@ -169,7 +169,7 @@ int GameViewport::pipeOffset(int hidden) {
         if (now > due - PIPE_EARLY_MS) return slideAway(int((now - due) / TICK_MILLISECONDS));
     }
     if (gameTick < PIPE_OUT_TICK)
-        return hidden - sign * easeOut(size, std::min(gameTick, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
+        return hidden - towardHiding * easeOut(size, std::min(gameTick, PIPE_SLIDE_TICKS), PIPE_SLIDE_TICKS);
     return slideAway(gameTick - PIPE_OUT_TICK);
 }
 

@@ -1,5 +1,6 @@
 #include "defaultpkg/AppMDZQuarn/screens/GameViewport.h"
 
+#include "defaultpkg/AppMDZQuarn/game/MazeGrid.h"
 #include "defaultpkg/AppMDZQuarn/game/SpriteMovement.h"
 #include "defaultpkg/Outfit.h"
 
@@ -147,7 +148,7 @@ int GameViewport::pathShape(int dxIn, int dyIn, int dxOut, int dyOut) {
 
 bool GameViewport::isCollectedCell(int level, int col, int row) {
     if (col < 0 || col >= MAZE_COLS || row < 0 || row >= MAZE_ROWS) return false;
-    return mazeData[level][(2 * row + 1) * MAZE_GRID_COLS + 2 * col + 1] == u'c';
+    return mazeData[level][MazeGrid::cellIndex(col, row)] == MazeGrid::COLLECTED;
 }
 
 void GameViewport::paintPathFrame(int level, Graphics g, int lastIndex, int prevCol, int prevRow, int col,

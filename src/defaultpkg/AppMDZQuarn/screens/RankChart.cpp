@@ -146,7 +146,7 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
         // A touch cut short by a pause never lifted here: the new one follows
         // the finger from where it comes down, not from where that one stood.
         recordPress();
-        pointerDownX = pointerDownY = NONE;
+        pointerDownX = pointerDownY = NO_POSITION;
     }
     int halfWidth = std::max(g->getElementWidth() / 2, 1);
     int unit = halfWidth * FIXED;
@@ -156,29 +156,28 @@ void RankChart::rankHistory_tickXOffset(Graphics g, int min, int max, int column
 
 void RankChart::followFinger(int unit, int stopThreshold, int halfWidth) {
     if (isPointerDown()) {
-        if (pointerDownX != NONE) rankHistory_xOffset += (px - pointerDownX) * FIXED;
+        if (pointerDownX != NO_POSITION) rankHistory_xOffset += (px - pointerDownX) * FIXED;
         pointerDownX = px;
         pointerDownY = py;
     }
     if (isPointerReleased()) {
         // A release in the tick of its press counts one tick, and one whose
         // press the chart never saw flings nothing.
-        if (pointerPressX != NONE) {
+        if (pointerPressX != NO_POSITION) {
             int dx = px - pointerPressX;
             int64_t fling = 0;
             if (dx != 0) {
                 int ticks = std::max(tickNumber - pointerPressTick, 1);
                 int speed = std::min(std::abs(dx) / ticks, halfWidth);
-                fling = int64_t(unit) * speed * signOf(dx) / halfWidth;
+                fling = int64_t(unit) * speed * sign(dx) / halfWidth;
             }
             int64_t target = rankHistory_scrollSpeedTarget;
             int64_t most = RANK_HISTORY_SCROLL_SPEED_MAX;
             // A fling the way the chart already coasts adds to its speed.
             rankHistory_scrollSpeedTarget =
-                int(signOf(fling) == signOf(target) ? std::clamp(target + fling, -most, most) : fling);
+                int(sign(fling) == sign(target) ? std::clamp(target + fling, -most, most) : fling);
         }
-        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NONE;
-        pointerPressTick = -1;
+        forgetPress();
     }
     int& speed = rankHistory_scrollSpeed;
     int& target = rankHistory_scrollSpeedTarget;
@@ -197,7 +196,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
     }
     if (rankHistory_xOffsetLimitPassTick < 0) {
         rankHistory_xOffsetLimitPassTick = tickNumber;
-        rankHistory_xOffsetAtLimitPass = NONE;
+        rankHistory_xOffsetAtLimitPass = NO_POSITION;
         offset += speed;
         return;
     }
@@ -207,7 +206,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
         offset += speed;
         return;
     }
-    if (rankHistory_xOffsetAtLimitPass == NONE) rankHistory_xOffsetAtLimitPass = offset;
+    if (rankHistory_xOffsetAtLimitPass == NO_POSITION) rankHistory_xOffsetAtLimitPass = offset;
     rankHistory_scrollSpeedTarget = speed = 0;
     int bound = offset < min ? min : max;
     int start = rankHistory_xOffsetAtLimitPass;
@@ -218,9 +217,7 @@ void RankChart::keepInRange(int min, int max, int halfWidth) {
         offset = bound;
         return;
     }
-    int p = std::min(n, steps) * 256 / steps;
-    int s = sine((p + 3 * QUARTER_TURN) % 512);
-    offset = int(start + signOf(d) * (((int64_t(s) * ad >> 16) + ad) / 2));
+    offset = int(start + sign(d) * easeInOut(int(ad), std::min(n, steps), steps));
 }
 
 void RankChart::paintUnlockLevel(int rank, int top, Graphics g, int x0, int x1, int yTop, int yBottom,
@@ -244,9 +241,9 @@ void RankChart::paintGauge(Graphics g, bool showFinal, bool slide, int duration)
         y = GAUGE_Y + GAUGE_RISE - easeOut(GAUGE_RISE, e, duration);
     }
     if (presentOutfit(GAUGE_BODY)) g->drawOutfit(GAUGE_BODY, GAUGE_X, y, 0);
-    int value = total(rankHistory_current);
+    int value = currentRankTotal();
     if (!showFinal) {
-        int previous = total((rankHistory_current + RANK_HISTORY_COUNT - 1) % RANK_HISTORY_COUNT);
+        int previous = rankTotal((rankHistory_current + RANK_HISTORY_COUNT - 1) % RANK_HISTORY_COUNT);
         value = previous + std::min(FlowRules::timeInState(), INTRO_MS) * (value - previous) / INTRO_MS;
     }
     if (value != rankCounterValue) {

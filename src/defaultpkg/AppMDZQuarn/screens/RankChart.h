@@ -30,7 +30,6 @@ struct RankChart : GameScreensFades {
     static constexpr int FRAME_NARROWEST = 745;
     static constexpr int SNAP_STEPS = 15;
     static constexpr int OVERSHOOT_TICKS = 6;
-    static constexpr int NONE = INT32_MIN;
     static constexpr int BUTTONS_AFTER_MS = 3600;
     static constexpr int MOVE_ON_AFTER_MS = 5000;
     static constexpr int GAUGE_X = 417;
@@ -74,10 +73,6 @@ struct RankChart : GameScreensFades {
 
 private:
     static int64_t statisticsFrame();
-    static int total(int entry) {
-        return rankHistoryGreen[entry] + rankHistoryBlue[entry] + rankHistoryOrange[entry];
-    }
-    static int signOf(int64_t v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
     static void followFinger(int unit, int stopThreshold, int halfWidth);
     static void keepInRange(int min, int max, int halfWidth);
 };

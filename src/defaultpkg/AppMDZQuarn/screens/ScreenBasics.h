@@ -11,8 +11,8 @@
 namespace defaultpkg::quarn {
 
 // What every screen painter reads: the time in its state, the timed
-// triggers, the sine easing and the facade of the frame being painted. The
-// flow's rules bring the game basics and the screens' statics with them.
+// triggers and the facade of the frame being painted. The flow's rules
+// bring the game basics, with the easings, and the screens' statics.
 struct ScreenBasics : FlowRules, Elements {
     using Graphics = Reference<CirrowGraphics>;
 
@@ -43,21 +43,6 @@ struct ScreenBasics : FlowRules, Elements {
     static int swipeTurn() {
         int dx = px - pointerPressX;
         return dx <= -SWIPE_DISTANCE ? 1 : dx >= SWIPE_DISTANCE ? -1 : 0;
-    }
-    static void forgetPress() {
-        pointerPressX = pointerPressY = pointerDownX = pointerDownY = NO_POSITION;
-        pointerPressTick = -1;
-    }
-
-    // amount · sin(t / duration of a quarter turn): 0 at t 0, amount at
-    // t = duration, fastest at the start.
-    static int easeOut(int amount, int t, int duration) {
-        return scaleBy(sine((t * QUARTER_TURN / duration) & 511), amount);
-    }
-    // amount · (1 − cos(t / duration of a quarter turn)): 0 at t 0, amount at
-    // t = duration, fastest at the end.
-    static int easeIn(int amount, int t, int duration) {
-        return scaleBy(sine((t * QUARTER_TURN / duration + 3 * QUARTER_TURN) & 511), amount) + amount;
     }
 };
 

@@ -28,8 +28,6 @@ constexpr int CORNER_ALPHA = int(0xAA000000);
 // Added to a fill's own colour along its top line.
 constexpr int TOP_LINE_LIGHT = 0x222222;
 constexpr int CLIP_MARGIN = 60;
-constexpr int HALF_TURN_START = 384;
-constexpr int QUARTER = 128;
 constexpr int STYLE_ONE = 1;
 constexpr int STYLE_TWO = 2;
 
@@ -46,13 +44,11 @@ CirrowGraphics& facade() {
     return *Application::graphics;
 }
 
-int sign(int v) {
-    return v < 0 ? -1 : v > 0 ? 1 : 0;
-}
-
-// Scales a distance by the sine of an angle in 512ths of a turn.
-int sineOf(int angle, int distance) {
-    return GameBasics::scaleBy(GameBasics::sine(angle), distance);
+// From one value toward another by an easing of the distance between them.
+using Easing = int (*)(int amount, int t, int duration);
+int easeBetween(int from, int to, Easing ease, int t, int duration) {
+    int d = to - from, size = d < 0 ? -d : d;
+    return from + GameBasics::sign(d) * ease(size, t, duration);
 }
 
 // Rows are styles 0, 1 and 2; a style without a row paints style 0.
@@ -195,33 +191,20 @@ int64_t Frames::animatedRect(int64_t rect, int animation, int duration, int64_t 
     int span = duration < 0 ? -duration : duration;
     int t = std::min(FlowRules::timeInState(), span);
     if (animation == MOVE) {
-        int a = ((t * 256) / span + HALF_TURN_START) % 512;
-        auto ease = [&](int from, int to) {
-            int d = to - from, size = d < 0 ? -d : d;
-            return from + (sign(d) * (sineOf(a, size) + size)) / 2;
-        };
+        auto ease = [&](int from, int to) { return easeBetween(from, to, GameBasics::easeInOut, t, span); };
         return defineElement(ease(elementX(source), x), ease(elementY(source), y),
                              ease(elementWidth(source), w), ease(elementHeight(source), h));
     }
     if (animation == SLIDE) {
-        if (duration > 0) {
-            int a = (t * QUARTER) / span;
-            int start = x + BOX_SLIDE_DISTANCE;
-            int d = (x - SLIDE_REST) - start, size = d < 0 ? -d : d;
-            return defineElement(start + sign(d) * sineOf(a, size), y, w, h);
-        }
-        int a = ((t * QUARTER) / span + HALF_TURN_START) % 512;
-        return defineElement(x + sineOf(a, BOX_SLIDE_DISTANCE) + BOX_SLIDE_DISTANCE, y, w, h);
+        int start = x + BOX_SLIDE_DISTANCE;
+        if (duration > 0)
+            return defineElement(easeBetween(start, x - SLIDE_REST, GameBasics::easeOut, t, span), y, w, h);
+        return defineElement(easeBetween(x, start, GameBasics::easeIn, t, span), y, w, h);
     }
     int square = white ? WHITE_ZOOM_START : ZOOM_START;
-    int a = (t * QUARTER) / span;
     auto zoom = [&](int target) {
-        if (duration > 0) {
-            int d = target - square, size = d < 0 ? -d : d;
-            return square + sign(d) * sineOf(a, size);
-        }
-        int d = square - target, size = d < 0 ? -d : d;
-        return target + sign(d) * sineOf(a, size);
+        if (duration > 0) return easeBetween(square, target, GameBasics::easeOut, t, span);
+        return easeBetween(target, square, GameBasics::easeOut, t, span);
     };
     int zw = zoom(w), zh = zoom(h);
     return defineElement(x + ((w - zw) >> 1), y + ((h - zh) >> 1), zw, zh);

@@ -37,8 +37,7 @@ Reference<String> Softkeys::commandLabel(int command) {
 int Softkeys::softkeySlideOffset() {
     int elapsed = FlowRules::timeInState();
     if (elapsed >= SLIDE_TIME) return 0;
-    int angle = elapsed * Sine::QUARTER_TURN / SLIDE_TIME;
-    return SOFTKEY_SLIDE_DISTANCE - int(int64_t(GameBasics::sine(angle)) * SOFTKEY_SLIDE_DISTANCE >> 16);
+    return SOFTKEY_SLIDE_DISTANCE - GameBasics::easeOut(SOFTKEY_SLIDE_DISTANCE, elapsed, SLIDE_TIME);
 }
 
 int64_t Softkeys::softkeyZone(int i, Reference<String> label) {

@@ -148,6 +148,38 @@ TEST_F(FiguresTest, RankChangesOfABlueBuilding) {
     EXPECT_LT(Game::rankHistory_greenChange, 0);
 }
 
+// One room of two mazes with one civilian of six left behind, played for
+// each commenting character: blue fixed or by speed, orange by difficulty
+// as the building's kind allows.
+TEST_F(FiguresTest, EachKindOfBuildingRanksTimeAndDifficultyItsOwnWay) {
+    setRoom(2, 20000, 700, 3);
+    Game::mazeAvgDifficulty = 503;
+    Game::tokensCollected = 5;
+    Game::levelStartTime = 0;
+    Game::levelFinishTime = 16000; // half the reference time of 32 s
+    Game::levelOverType = 0;
+    Game::building_ratingSpeed = 3;
+    Game::building_ratingCollect = 2;
+    Game::building_ratingOrange = 3;
+    Game::building_orangeBuildingsPlayed = 5;
+    struct Case {
+        int character, green, blue, orange;
+    } cases[] = {
+        {0, 16, -24, 4}, // blue fixed at -30, a third of the orange gain
+        {1, 16, 39, 7},  // blue by speed, half the orange gain
+        {2, 16, 39, 14}, // blue by speed, the whole orange gain
+        {3, 16, 0, 0},   // the neutral character ranks neither
+    };
+    for (const Case& c : cases) {
+        Game::comment_characterPrimary = c.character;
+        setRanks(100, 100, 100);
+        Game::calculateNewRanking(false, false);
+        EXPECT_EQ(Game::rankHistory_greenChange, c.green) << c.character;
+        EXPECT_EQ(Game::rankHistory_blueChange, c.blue) << c.character;
+        EXPECT_EQ(Game::rankHistory_orangeChange, c.orange) << c.character;
+    }
+}
+
 TEST_F(FiguresTest, TheFirstGreenBuildingEverFinished) {
     setRoom(2, -1, 2, 3);
     Game::mazeAvgDifficulty = 503;

@@ -35,8 +35,8 @@ protected:
     }
 
     static Cell lastPosition(int level) {
-        Game::mc_getLastPosition(level, 0);
-        return {Game::tempX, Game::tempY};
+        auto [col, row] = Game::mc_getLastPosition(level, 0);
+        return {col, row};
     }
     static std::vector<Cell> drawn(int level) {
         std::vector<Cell> cells;
