@@ -1,6 +1,8 @@
 #include "MenuScreenFixture.h"
 
-#include <regex>
+#include <cctype>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -70,15 +72,22 @@ protected:
 // A desktop game played with the mouse: every text that asks for a press and
 // a lift calls it a click, so the tutorial, the help and the keepers agree.
 TEST_F(MenuScreens, EveryTextCallsThePlayersPressAClick) {
-    const std::regex otherVerb(R"(\b(tap|taps|tapped|tapping|touch|touches|touching)\b)", std::regex::icase);
+    const std::set<std::string> otherVerbs = {"tap",   "taps",    "tapped",  "tapping",
+                                              "touch", "touches", "touching"};
     int clicks = 0;
     for (int id = 0; id < Game::_loadedStrings->length; ++id) {
         if (Game::_loadedStrings[id] == nullptr) continue;
-        std::string text;
-        for (int i = 0; i < Game::_loadedStrings[id]->length(); ++i)
-            text += char(Game::_loadedStrings[id]->charAt(i) & 0x7F);
-        EXPECT_FALSE(std::regex_search(text, otherVerb)) << "string " << id << ": " << text;
-        if (std::regex_search(text, std::regex(R"(\bclick)", std::regex::icase))) ++clicks;
+        std::string text, letters;
+        for (int i = 0; i < Game::_loadedStrings[id]->length(); ++i) {
+            char c = char(Game::_loadedStrings[id]->charAt(i) & 0x7F);
+            text += c;
+            letters += std::isalpha(static_cast<unsigned char>(c)) ? char(std::tolower(c)) : ' ';
+        }
+        std::istringstream words(letters);
+        for (std::string word; words >> word;) {
+            EXPECT_EQ(otherVerbs.count(word), 0u) << "string " << id << ": " << text;
+            if (word.rfind("click", 0) == 0) ++clicks;
+        }
     }
     EXPECT_GT(clicks, 0);
 }
